@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace bw {
+
+/// The text without the white space at its ends.
+std::string_view Trimmed(std::string_view text);
+
+// These take the whole text or nothing, whatever the locale.
+std::optional<int> ParseInt(std::string_view text);
+/// Refuses NaN and the infinities.
+std::optional<float> ParseFloat(std::string_view text);
+
+}  // namespace bw
