@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "frame/flow/level_map.h"
+#include "frame/game_mode.h"
+
+namespace bw {
+
+/// The content file of a level: "levels/Block/Level 12.yaml".
+std::string LevelPath(GameMode mode, int level);
+
+/// Owns the one loaded level, as its child, and keeps it for a replay.
+class LevelManager : public Component {
+public:
+    static inline Ref<LevelManager> Instance;
+
+    Ref<LevelMap> selectedLevelMap;
+    int currentLevel = 0;
+    std::optional<GameMode> currentMode;
+    /// How many levels each mode has, in the order of GameMode. A mode without an entry has none.
+    List<int> totalLevels{275, 70, 70, 60, 60};
+
+    static void Describe(Schema<LevelManager>& s);
+    void OnCreate() override;
+
+    int GetTotalLevel(GameMode mode) const;
+
+    /// Builds the level out of sight, ready for `SetUp`. False, with the reason in the log and in
+    /// `LoadError`, when its file is missing or broken.
+    bool Preload(int level, GameMode mode);
+    const std::string& LoadError() const { return loadError_; }
+
+    /// Makes the level the current one and starts an attempt. When it cannot be loaded nothing changes.
+    bool SetUp(int level, GameMode mode);
+
+private:
+    bool IsCurrent(int level, GameMode mode) const;
+
+    Ref<LevelMap> preloaded_;
+    std::string preloadedPath_;
+    std::string loadError_;
+};
+
+}  // namespace bw

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "frame/popups/panel.h"
+
+namespace bw {
+
+/// Hands the back key to the panel that was opened last.
+class BackButtonController : public Component {
+public:
+    static inline Ref<BackButtonController> Instance;
+
+    bool canBack = true;
+    float timeBetweenBack = 0.5f;  ///< Seconds.
+
+    static void Describe(Schema<BackButtonController>& s);
+    void OnCreate() override { Instance = this; }
+    void Update() override;
+
+    /// Turns the key off for a second of game time, or with `setBackManually` until `SetBack` is called.
+    void Register(Panel& panel, bool setBackManually);
+    /// Only the panel on top can leave.
+    void UnRegister(Panel& panel);
+    void SetBack() { canBack = true; }
+    void Back();
+
+private:
+    List<Ref<IBack>> stack_;
+    float timer_ = 0;
+};
+
+}  // namespace bw
