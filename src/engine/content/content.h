@@ -34,6 +34,11 @@ public:
     /// A document that describes an object tree, with every prefab, parameter and override worked in.
     const Node& Template(std::string_view path);
 
+    /// Drops what is kept of one file, so that hundreds of played levels do not pile up in memory.
+    void Forget(std::string_view path);
+    /// The paths that `Template` has been asked for, so that a check can load the prefabs that fields name.
+    std::vector<std::string> KnownTemplates() const;
+
     /// The T made from that file by `T(Content&, const std::string& path)`, made on first use and kept.
     template <class T>
     const T& Asset(const std::string& path) {
@@ -48,6 +53,7 @@ public:
 private:
     std::vector<std::string> folders_;
     std::map<std::string, std::string, std::less<>> memoryFiles_;
+    mutable std::map<std::string, std::string, std::less<>> located_;
     std::map<std::string, Node, std::less<>> documents_;
     std::map<std::string, Node, std::less<>> templates_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> assets_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -22,12 +23,13 @@ struct Decoder {
     Object* owner = nullptr;  ///< The object whose component is being read; none in a plain data file.
     Object* root = nullptr;   ///< The top of the file's tree, beyond which no reference reaches.
 
-    using Filter = bool (*)(const Object&);
+    using Filter = std::function<bool(const Object&)>;
 
     /// The object that a reference names: "self", "..", a name, or "Ancestor/Name". Of several objects of
     /// that name it takes the nearest to the owner that `accepts` lets through; `wanted` is for the message.
-    Object& Resolve(const Node& where, std::string_view reference, Filter accepts = nullptr,
-                    const std::type_info* wanted = nullptr) const;
+    Object& Resolve(const Node& where, std::string_view reference, const Filter& accepts = {}, std::string_view wanted = {}) const;
+    /// The same for an object that holds a component of that type.
+    Object& ResolveHolder(const Node& where, bool (*holds)(const Object&), const std::type_info& type) const;
 };
 
 /// A set of layers, written as a list of layer names or numbers, or as "all".
@@ -67,7 +69,7 @@ void Decode(const Node& node, const Decoder& decoder, Ref<T>& value) {
         return;
     }
     const auto holds = [](const Object& object) { return object.GetComponent<T>() != nullptr; };
-    value = decoder.Resolve(node, node.text, holds, &typeid(T)).template GetComponent<T>();
+    value = decoder.ResolveHolder(node, holds, typeid(T)).template GetComponent<T>();
 }
 
 template <class T>

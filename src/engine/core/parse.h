@@ -2,11 +2,15 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace bw {
 
 /// The text without the white space at its ends.
 std::string_view Trimmed(std::string_view text);
+
+/// The pieces between the separators, empty ones included. They point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
 
 // These take the whole text or nothing, whatever the locale.
 std::optional<int> ParseInt(std::string_view text);

@@ -141,7 +141,7 @@ private:
     bool created_ = false;
     bool live_ = false;
     bool started_ = false;
-    bool doomed_ = false;
+    bool dying_ = false;
 };
 
 /// Logs the exception being handled with the object's path, and counts an engine fault.

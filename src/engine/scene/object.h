@@ -15,6 +15,8 @@ struct ComponentType;
 template <class T>
 const ComponentType& TypeOf();
 
+inline constexpr int kLayerCount = 32;
+
 /// Whether a search also looks at objects that are not shown.
 enum class Hidden { Skip, Include };
 
@@ -30,6 +32,8 @@ public:
     bool HasTag(std::string_view other) const { return tag == other; }
     /// The names from the top of the scene down, joined by slashes.
     std::string Path() const;
+    /// Whether "Name" or "Ancestor/Name" means this object; the path may skip generations.
+    bool MatchesPath(std::string_view path) const;
 
     /// 0 to 31; decides what collides with the object and which cameras draw it.
     int Layer() const { return layer_; }
@@ -182,6 +186,8 @@ private:
         }
     }
 
+    static float Unwound(float degrees);
+    float ToLocalAngle(float worldDegrees) const;
     void RefreshPose() const;
     void PoseChanged();
     void RefreshShown();
@@ -204,6 +210,7 @@ private:
     bool active_ = false;
     bool shown_ = false;
     bool doomed_ = false;
+    bool dying_ = false;  ///< Destruction has begun: nothing can show the object again.
     bool keptAcrossScenes_ = false;
 };
 

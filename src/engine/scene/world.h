@@ -43,8 +43,9 @@ public:
     /// Calls `call(component)`, guarded, for every live component: how the system's notices get round.
     void Broadcast(const std::function<void(Component&)>& call);
 
-    int FaultCount() const { return faultCount; }
-    const std::string& LastFault() const { return lastFault; }
+    int FaultCount() const { return faultCount_; }
+    const std::string& LastFault() const { return lastFault_; }
+    void CountFault(std::string description);
 
     /// A digest of the tree, every pose, the clock and the random stream, to compare two runs.
     uint64_t StateHash() const;
@@ -65,6 +66,8 @@ public:
     void Doom(Object& object, float delay);
     void Doom(Component& component);
     void Keep(Object& object);
+    /// Frees at once a tree that has never been shown.
+    void Discard(Object& object);
     void PrepareScene(std::string_view name);
     void RequestSceneSwap() { swapRequested_ = true; }
     const std::string& SceneName() const { return sceneName_; }
@@ -76,8 +79,6 @@ public:
     Clock clock;
     Scheduler scheduler;
     std::vector<std::pair<const std::type_info*, std::unique_ptr<System>>> systems;
-    int faultCount = 0;
-    std::string lastFault;
 
 private:
     struct TimedDoom {
@@ -103,6 +104,8 @@ private:
     std::string sceneName_;
     Ref<Object> preparedScene_;
     bool swapRequested_ = false;
+    int faultCount_ = 0;
+    std::string lastFault_;
 };
 
 }  // namespace bw
