@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 bool StaysInside(std::string_view path) {
     if (path.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) return false;
-    return std::ranges::none_of(Split(path, '/'), [](std::string_view step) { return step.empty() || step == ".."; });
+    return std::ranges::none_of(Split(path, '/'),
+                                [](std::string_view step) { return step.empty() || step == ".."; });
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ std::vector<std::string> Content::Files(std::string_view folder, std::string_vie
     }
     for (const std::string& root : folders_) {
         std::error_code missing;
-        for (const auto& entry : fs::recursive_directory_iterator(fmt::format("{}/{}", root, folder), missing)) {
+        for (const auto& entry :
+             fs::recursive_directory_iterator(fmt::format("{}/{}", root, folder), missing)) {
             const std::string path = entry.path().generic_string().substr(root.size() + 1);
             if (entry.is_regular_file() && path.ends_with(suffix)) found.insert(path);
         }
@@ -96,7 +98,8 @@ int Content::Layer(const Node& node) {
     const Node* named = ParseInt(node.AsText()) ? &node : Document("layers.yaml").At("names").Find(node.text);
     if (!named) node.Fail(fmt::format("unknown layer '{}'", node.text));
     const int layer = named->AsInt();
-    if (layer < 0 || layer >= kLayerCount) named->Fail(fmt::format("layers run from 0 to {}", kLayerCount - 1));
+    if (layer < 0 || layer >= kLayerCount)
+        named->Fail(fmt::format("layers run from 0 to {}", kLayerCount - 1));
     return layer;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "engine/content/content.h"
 #include "engine/core/parse.h"
@@ -16,7 +17,8 @@ std::vector<Object*> NearestIn(Object& scope, const Object* searched, const Deco
     std::vector<Object*> level{&scope};
     std::vector<Object*> found;
     while (!level.empty()) {
-        std::ranges::copy_if(level, std::back_inserter(found), [&](const Object* object) { return matches(*object); });
+        std::ranges::copy_if(level, std::back_inserter(found),
+                             [&](const Object* object) { return matches(*object); });
         if (!found.empty()) break;
         for (const Object* object : std::exchange(level, {})) {
             for (int i = 0; i < object->ChildCount(); ++i) {
@@ -29,7 +31,8 @@ std::vector<Object*> NearestIn(Object& scope, const Object* searched, const Deco
 
 }  // namespace
 
-Object& Decoder::Resolve(const Node& where, std::string_view reference, const Filter& accepts, std::string_view wanted) const {
+Object& Decoder::Resolve(const Node& where, std::string_view reference, const Filter& accepts,
+                         std::string_view wanted) const {
     if (!owner) where.Fail("objects cannot be named here");
     const auto fits = [&](const Object& object) { return !accepts || accepts(object); };
 
@@ -47,24 +50,35 @@ Object& Decoder::Resolve(const Node& where, std::string_view reference, const Fi
     if (path.empty() && !reference.empty() && fits(*scope)) return *scope;
 
     const Filter matches = [&](const Object& object) { return object.MatchesPath(path) && fits(object); };
-    for (const Object* searched = nullptr; !path.empty() && searched != limit; searched = std::exchange(scope, scope->Parent())) {
+    for (const Object* searched = nullptr; !path.empty() && searched != limit;
+         searched = std::exchange(scope, scope->Parent())) {
         const std::vector<Object*> found = NearestIn(*scope, searched, matches);
         if (found.size() == 1) return *found[0];
         if (found.size() > 1) {
             where.Fail(fmt::format("'{}' could be {} or {}", reference, found[0]->Path(), found[1]->Path()));
         }
     }
-    where.Fail(fmt::format("there is no object '{}'{}{} for {}", reference, wanted.empty() ? "" : " with ", wanted, owner->Path()));
+    where.Fail(fmt::format("there is no object '{}'{}{} for {}", reference, wanted.empty() ? "" : " with ",
+                           wanted, owner->Path()));
 }
 
-Object& Decoder::ResolveHolder(const Node& where, bool (*holds)(const Object&), const std::type_info& type) const {
+Object& Decoder::ResolveHolder(const Node& where, bool (*holds)(const Object&),
+                               const std::type_info& type) const {
     return Resolve(where, where.AsText(), holds, "a " + TypeName(type));
 }
 
-void Decode(const Node& node, const Decoder&, bool& value) { value = node.AsBool(); }
-void Decode(const Node& node, const Decoder&, int& value) { value = node.AsInt(); }
-void Decode(const Node& node, const Decoder&, float& value) { value = node.AsFloat(); }
-void Decode(const Node& node, const Decoder&, std::string& value) { value = node.AsText(); }
+void Decode(const Node& node, const Decoder&, bool& value) {
+    value = node.AsBool();
+}
+void Decode(const Node& node, const Decoder&, int& value) {
+    value = node.AsInt();
+}
+void Decode(const Node& node, const Decoder&, float& value) {
+    value = node.AsFloat();
+}
+void Decode(const Node& node, const Decoder&, std::string& value) {
+    value = node.AsText();
+}
 
 void Decode(const Node& node, const Decoder&, Vec2& value) {
     if (node.IsScalar()) {
@@ -84,7 +98,8 @@ void Decode(const Node& node, const Decoder&, Color& value) {
     const std::string digits = node.text.size() == 7 ? node.text + "ff" : node.text;
     const char* end = digits.data() + digits.size();
     unsigned rgba = 0;
-    if (digits.size() != 9 || digits[0] != '#' || std::from_chars(digits.data() + 1, end, rgba, 16).ptr != end) {
+    if (digits.size() != 9 || digits[0] != '#' ||
+        std::from_chars(digits.data() + 1, end, rgba, 16).ptr != end) {
         node.Fail(R"(expected a colour: "#rrggbb", "#rrggbbaa" or [r, g, b, a])");
     }
     value = Color::Hex(rgba >> 8).WithAlpha(static_cast<float>(rgba & 255) / 255);
@@ -105,7 +120,8 @@ void Decode(const Node& node, const Decoder& decoder, Ref<Object>& value) {
 
 int DecodeChoice(const Node& node, const std::vector<std::string_view>& names) {
     const auto found = std::ranges::find(names, node.AsText());
-    if (found == names.end()) node.Fail(fmt::format("'{}' is not one of {}", node.text, fmt::join(names, ", ")));
+    if (found == names.end())
+        node.Fail(fmt::format("'{}' is not one of {}", node.text, fmt::join(names, ", ")));
     return static_cast<int>(found - names.begin());
 }
 

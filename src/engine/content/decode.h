@@ -27,7 +27,8 @@ struct Decoder {
 
     /// The object that a reference names: "self", "..", a name, or "Ancestor/Name". Of several objects of
     /// that name it takes the nearest to the owner that `accepts` lets through; `wanted` is for the message.
-    Object& Resolve(const Node& where, std::string_view reference, const Filter& accepts = {}, std::string_view wanted = {}) const;
+    Object& Resolve(const Node& where, std::string_view reference, const Filter& accepts = {},
+                    std::string_view wanted = {}) const;
     /// The same for an object that holds a component of that type.
     Object& ResolveHolder(const Node& where, bool (*holds)(const Object&), const std::type_info& type) const;
 };

@@ -39,7 +39,8 @@ void Override(Node& map, const Node& entry) {
 }
 
 Node& ChildrenOf(Node& object) {
-    if (!object.Find("children")) object.items.push_back({Node::Kind::List, "children", {}, {}, object.file, object.line});
+    if (!object.Find("children"))
+        object.items.push_back({Node::Kind::List, "children", {}, {}, object.file, object.line});
     return *object.Find("children");
 }
 
@@ -57,7 +58,9 @@ Node* FindDescendant(Node& object, std::string_view name) {
     return nullptr;
 }
 
-std::string_view FolderOf(std::string_view path) { return path.substr(0, path.rfind('/') + 1); }
+std::string_view FolderOf(std::string_view path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
 
 std::string_view StemOf(std::string_view path) {
     path.remove_prefix(FolderOf(path).size());
@@ -65,7 +68,8 @@ std::string_view StemOf(std::string_view path) {
 }
 
 void NameIfUnnamed(Node& object, std::string_view name) {
-    if (!object.Find("name")) object.items.push_back({Node::Kind::Scalar, "name", std::string(name), {}, object.file, object.line});
+    if (!object.Find("name"))
+        object.items.push_back({Node::Kind::Scalar, "name", std::string(name), {}, object.file, object.line});
 }
 
 class Expander {
@@ -78,7 +82,8 @@ public:
         if (body.Find("use")) {
             // Parameters that this prefab does not know are meant for the one it builds on.
             std::erase_if(instance.items, [&](const Node& entry) {
-                const bool passOn = !IsObjectKey(entry.key) && entry.key != "set" && !FindComponentType(entry.key);
+                const bool passOn =
+                    !IsObjectKey(entry.key) && entry.key != "set" && !FindComponentType(entry.key);
                 if (passOn) Override(body, entry);
                 return passOn;
             });
@@ -104,7 +109,8 @@ private:
         object.file = written.file;
         object.line = written.line;
         Apply(written, object, depth);
-        const auto component = std::ranges::find_if(object.items, [](const Node& entry) { return !IsObjectKey(entry.key); });
+        const auto component =
+            std::ranges::find_if(object.items, [](const Node& entry) { return !IsObjectKey(entry.key); });
         NameIfUnnamed(object, component == object.items.end() ? "Object" : std::string(component->key));
         return object;
     }
@@ -178,7 +184,8 @@ private:
 }  // namespace
 
 bool IsObjectKey(std::string_view key) {
-    static constexpr std::array<std::string_view, 10> kKeys{"name", "at", "z", "angle", "scale", "active", "tag", "layer", "children", "proof"};
+    static constexpr std::array<std::string_view, 10> kKeys{"name",   "at",  "z",     "angle",    "scale",
+                                                            "active", "tag", "layer", "children", "proof"};
     return std::ranges::find(kKeys, key) != kKeys.end();
 }
 

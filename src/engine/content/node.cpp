@@ -19,7 +19,8 @@ public:
 
     Node Convert(const YAML::Node& yaml, int depth) {
         Node node = At(yaml.Mark().line);
-        if (depth > kMaxDepth || ++count_ > kMaxNodes) node.Fail("the file is nested too deeply or too large");
+        if (depth > kMaxDepth || ++count_ > kMaxNodes)
+            node.Fail("the file is nested too deeply or too large");
         if (yaml.IsScalar()) {
             node.kind = Node::Kind::Scalar;
             node.text = yaml.Scalar();
@@ -49,7 +50,10 @@ private:
 
 [[noreturn]] void Expected(const Node& node, std::string_view what) {
     const std::string subject = node.key.empty() ? "" : fmt::format(" for '{}'", node.key);
-    const std::string found = node.IsScalar() ? fmt::format("'{}'", node.text) : node.IsList() ? "a list" : node.IsMap() ? "a map" : "nothing";
+    const std::string found = node.IsScalar() ? fmt::format("'{}'", node.text)
+                              : node.IsList() ? "a list"
+                              : node.IsMap()  ? "a map"
+                                              : "nothing";
     node.Fail(fmt::format("expected {}{}, found {}", what, subject, found));
 }
 
@@ -101,7 +105,9 @@ const Node* Node::Find(std::string_view name) const {
     return IsMap() && found != items.end() ? &*found : nullptr;
 }
 
-Node* Node::Find(std::string_view name) { return const_cast<Node*>(std::as_const(*this).Find(name)); }
+Node* Node::Find(std::string_view name) {
+    return const_cast<Node*>(std::as_const(*this).Find(name));
+}
 
 const Node& Node::At(std::string_view name) const {
     AsMap();
@@ -112,12 +118,17 @@ const Node& Node::At(std::string_view name) const {
 
 void Node::AllowOnly(std::initializer_list<std::string_view> names) const {
     for (const Node& entry : AsMap()) {
-        if (std::ranges::find(names, entry.key) == names.end()) entry.Fail(fmt::format("unknown key '{}'", entry.key));
+        if (std::ranges::find(names, entry.key) == names.end())
+            entry.Fail(fmt::format("unknown key '{}'", entry.key));
     }
 }
 
-std::string Node::Place() const { return fmt::format("{}:{}", file ? *file : "?", line); }
+std::string Node::Place() const {
+    return fmt::format("{}:{}", file ? *file : "?", line);
+}
 
-void Node::Fail(std::string_view message) const { throw ContentError(fmt::format("{}: {}", Place(), message)); }
+void Node::Fail(std::string_view message) const {
+    throw ContentError(fmt::format("{}: {}", Place(), message));
+}
 
 }  // namespace bw

@@ -35,7 +35,8 @@ public:
         } else {
             filled.text = FillText(node, node.text);
         }
-        filled.key = IsWholeReference(node.key) ? Lookup(node, node.key.substr(1)).AsText() : FillText(node, node.key);
+        filled.key =
+            IsWholeReference(node.key) ? Lookup(node, node.key.substr(1)).AsText() : FillText(node, node.key);
         for (const Node& item : node.items) {
             Node value = Fill(item);
             // A parameter without a value takes its entry with it.

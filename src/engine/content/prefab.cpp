@@ -24,8 +24,11 @@ public:
             try {
                 component->OnLoad();
             } catch (const Fault& fault) {
-                // Name the line that placed the object, which is in the level even when the fields are a prefab's.
-                placed_.at(&component->Owner())->Fail(fmt::format("{} of '{}': {}", component->Type().name, component->Owner().name, fault.what()));
+                // Name the line that placed the object, which is in the level even when the fields are a
+                // prefab's.
+                placed_.at(&component->Owner())
+                    ->Fail(fmt::format("{} of '{}': {}", component->Type().name, component->Owner().name,
+                                       fault.what()));
             }
         }
     }

@@ -27,14 +27,18 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float AngleOf(Vec2 direction) { return Degrees(std::atan2(direction.y, direction.x)); }
+float AngleOf(Vec2 direction) {
+    return Degrees(std::atan2(direction.y, direction.x));
+}
 
 float SignedAngle(Vec2 from, Vec2 to) {
     if (from == Vec2{} || to == Vec2{}) return 0;
     return Degrees(std::atan2(Cross(from, to), Dot(from, to)));
 }
 
-Vec2 Rotated(Vec2 v, float degrees) { return Affine::FromPose({}, degrees, {1, 1}).Direction(v); }
+Vec2 Rotated(Vec2 v, float degrees) {
+    return Affine::FromPose({}, degrees, {1, 1}).Direction(v);
+}
 
 Affine Affine::FromPose(Vec2 position, float degrees, Vec2 scale) {
     if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};

@@ -26,7 +26,9 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseNumber<int>(text);
+}
 
 std::optional<float> ParseFloat(std::string_view text) {
     const std::optional<float> value = ParseNumber<float>(text);

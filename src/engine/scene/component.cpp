@@ -35,9 +35,13 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
     return World::Current().scheduler.Start(*this, std::move(sequence));
 }
 
-void Component::StopSequences() { ++sequenceEra_; }
+void Component::StopSequences() {
+    ++sequenceEra_;
+}
 
-void Component::CallLater(std::string_view method, float seconds) { CallRepeatedly(method, seconds, 0); }
+void Component::CallLater(std::string_view method, float seconds) {
+    CallRepeatedly(method, seconds, 0);
+}
 
 void Component::CallRepeatedly(std::string_view method, float seconds, float period) {
     World::Current().scheduler.AddCall(*this, method, seconds, period);
@@ -47,10 +51,13 @@ bool Component::IsCallPending(std::string_view method) const {
     return World::Current().scheduler.HasCall(*this, method);
 }
 
-void Component::CancelCalls(std::string_view method) { World::Current().scheduler.CancelCalls(*this, method); }
+void Component::CancelCalls(std::string_view method) {
+    World::Current().scheduler.CancelCalls(*this, method);
+}
 
 void ReportFault(const Component* where) {
-    const std::string place = where ? fmt::format("{} ({})", where->Owner().Path(), where->Type().name) : "engine";
+    const std::string place =
+        where ? fmt::format("{} ({})", where->Owner().Path(), where->Type().name) : "engine";
     try {
         throw;
     } catch (const std::exception& error) {

@@ -52,6 +52,8 @@ private:
 
 }  // namespace
 
-Ref<Object> Copy(const Object& original, Object* parent) { return TreeCopier().Run(original, parent); }
+Ref<Object> Copy(const Object& original, Object* parent) {
+    return TreeCopier().Run(original, parent);
+}
 
 }  // namespace bw

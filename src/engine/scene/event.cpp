@@ -22,7 +22,8 @@ CallText ParseCall(const Node& node) {
     CallText call;
     std::string_view text = node.AsText();
     if (const size_t open = text.find('('); open != std::string_view::npos) {
-        if (!text.ends_with(')')) node.Fail(fmt::format("'{}' lacks its closing bracket (quote a call that holds a comma)", text));
+        if (!text.ends_with(')'))
+            node.Fail(fmt::format("'{}' lacks its closing bracket (quote a call that holds a comma)", text));
         call.arguments = Trimmed(text.substr(open + 1, text.size() - open - 2));
         text = text.substr(0, open);
     }
@@ -62,7 +63,8 @@ Argument ReadArgument(Node node, std::string_view text, ArgumentKind kind, const
 
 }  // namespace
 
-EventBase::Binding EventBase::ReadBinding(const Node& node, const Decoder& decoder, const std::vector<ArgumentKind>& raised) {
+EventBase::Binding EventBase::ReadBinding(const Node& node, const Decoder& decoder,
+                                          const std::vector<ArgumentKind>& raised) {
     const CallText call = ParseCall(node);
     Binding binding;
     std::vector<ArgumentKind> parameters{ArgumentKind::Bool};
@@ -70,7 +72,8 @@ EventBase::Binding EventBase::ReadBinding(const Node& node, const Decoder& decod
         binding.object = decoder.Resolve(node, call.object);
     } else {
         const auto hasMethod = [&](const Object& object) { return FindCallee(object, call) != nullptr; };
-        binding.object = decoder.Resolve(node, call.object, hasMethod, fmt::format("a method '{}'", call.method));
+        binding.object =
+            decoder.Resolve(node, call.object, hasMethod, fmt::format("a method '{}'", call.method));
         binding.component = FindCallee(*binding.object, call);
         binding.method = binding.component->Type().members.FindMethod(call.method);
         parameters = binding.method->parameters;
@@ -82,7 +85,8 @@ EventBase::Binding EventBase::ReadBinding(const Node& node, const Decoder& decod
     if (!takesRaised && texts.size() != parameters.size()) {
         node.Fail(fmt::format("'{}' takes {} argument(s)", call.method, parameters.size()));
     }
-    for (size_t i = 0; i < texts.size(); ++i) binding.arguments.push_back(ReadArgument(node, texts[i], parameters[i], decoder));
+    for (size_t i = 0; i < texts.size(); ++i)
+        binding.arguments.push_back(ReadArgument(node, texts[i], parameters[i], decoder));
     return binding;
 }
 

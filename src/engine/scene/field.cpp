@@ -20,7 +20,9 @@ template class MemberField<Component, List<std::string>>;
 
 Field::~Field() = default;
 
-Field& Field::Count(int count) { return MinCount(count).MaxCount(count); }
+Field& Field::Count(int count) {
+    return MinCount(count).MaxCount(count);
+}
 
 Field& Field::MinCount(int count) {
     minCount_ = count;
@@ -46,13 +48,15 @@ void Field::Load(void* holder, const Node& node, const Decoder& decoder) const {
     if (minCount_ > 0 || maxCount_) {
         const int count = static_cast<int>(node.AsList().size());
         if (count < minCount_) node.Fail(fmt::format("'{}' needs at least {} entries", name, minCount_));
-        if (maxCount_ && count > *maxCount_) node.Fail(fmt::format("'{}' takes at most {} entries", name, *maxCount_));
+        if (maxCount_ && count > *maxCount_)
+            node.Fail(fmt::format("'{}' takes at most {} entries", name, *maxCount_));
     }
     if (low_) {
         // The limits hold for each number of a vector or a list.
         for (const Node& number : node.IsList() ? std::span(node.items) : std::span(&node, 1)) {
             if (number.AsFloat() < *low_) node.Fail(fmt::format("'{}' must be at least {}", name, *low_));
-            if (high_ && number.AsFloat() > *high_) node.Fail(fmt::format("'{}' must be at most {}", name, *high_));
+            if (high_ && number.AsFloat() > *high_)
+                node.Fail(fmt::format("'{}' must be at most {}", name, *high_));
         }
     }
     Read(holder, node, decoder);

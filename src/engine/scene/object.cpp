@@ -58,7 +58,9 @@ void Object::MarkShown(List<Ref<Component>>& affected) {
     for (const auto& child : children_) child->MarkShown(affected);
 }
 
-Ref<Object> Object::Parent() const { return parent_ && parent_->parent_ ? parent_ : nullptr; }
+Ref<Object> Object::Parent() const {
+    return parent_ && parent_->parent_ ? parent_ : nullptr;
+}
 
 void Object::SetParent(Object* parent) {
     const Vec2 position = Position();
@@ -116,7 +118,8 @@ Ref<Object> Object::Find(std::string_view path) const {
     const Object* parent = this;
     Object* found = nullptr;
     for (const std::string_view step : Split(path, '/')) {
-        const auto child = std::ranges::find_if(parent->children_, [&](const auto& c) { return c->name == step; });
+        const auto child =
+            std::ranges::find_if(parent->children_, [&](const auto& c) { return c->name == step; });
         if (child == parent->children_.end()) return {};
         parent = found = child->get();
     }
@@ -125,14 +128,16 @@ Ref<Object> Object::Find(std::string_view path) const {
 
 int Object::SiblingIndex() const {
     const auto& siblings = parent_->children_;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) -
+                            siblings.begin());
 }
 
 void Object::SetSiblingIndex(int index) {
     Object* parent = parent_;
     std::unique_ptr<Object> self = Detach();
     parent_ = parent;
-    parent->children_.insert(parent->children_.begin() + Clamp(index, 0, parent->ChildCount()), std::move(self));
+    parent->children_.insert(parent->children_.begin() + Clamp(index, 0, parent->ChildCount()),
+                             std::move(self));
 }
 
 bool Object::IsWithin(const Object& ancestor) const {
@@ -167,16 +172,28 @@ namespace {
 
 List<Ref<Object>> FindShown(std::string Object::*label, std::string_view text) {
     List<Ref<Object>> found;
-    SceneRoot().Visit([&](Object& object) { if (object.*label == text) found.push_back(object); }, Hidden::Skip);
+    SceneRoot().Visit(
+        [&](Object& object) {
+            if (object.*label == text) found.push_back(object);
+        },
+        Hidden::Skip);
     return found;
 }
 
-Ref<Object> FirstOf(const List<Ref<Object>>& objects) { return objects.empty() ? nullptr : objects[0]; }
+Ref<Object> FirstOf(const List<Ref<Object>>& objects) {
+    return objects.empty() ? nullptr : objects[0];
+}
 
 }  // namespace
 
-Ref<Object> FindObject(std::string_view name) { return FirstOf(FindShown(&Object::name, name)); }
-Ref<Object> FindTagged(std::string_view tag) { return FirstOf(FindAllTagged(tag)); }
-List<Ref<Object>> FindAllTagged(std::string_view tag) { return FindShown(&Object::tag, tag); }
+Ref<Object> FindObject(std::string_view name) {
+    return FirstOf(FindShown(&Object::name, name));
+}
+Ref<Object> FindTagged(std::string_view tag) {
+    return FirstOf(FindAllTagged(tag));
+}
+List<Ref<Object>> FindAllTagged(std::string_view tag) {
+    return FindShown(&Object::tag, tag);
+}
 
 }  // namespace bw

@@ -29,7 +29,9 @@ float Object::Angle() const {
     return WrapAngle(angle);
 }
 
-void Object::SetAngle(float degrees) { SetLocalAngle(ToLocalAngle(degrees)); }
+void Object::SetAngle(float degrees) {
+    SetLocalAngle(ToLocalAngle(degrees));
+}
 
 float Object::ToLocalAngle(float worldDegrees) const {
     return parent_ ? (worldDegrees - parent_->Angle()) * TurnDirection(parent_) : worldDegrees;
@@ -43,7 +45,9 @@ void Object::SetLocalAngle(float degrees) {
 }
 
 // A quaternion repeats only after two full turns, so that is all the winding there is to keep.
-float Object::Unwound(float degrees) { return std::abs(degrees) < 720 ? degrees : std::fmod(degrees, 720.f); }
+float Object::Unwound(float degrees) {
+    return std::abs(degrees) < 720 ? degrees : std::fmod(degrees, 720.f);
+}
 
 float Object::QuaternionZ() const {
     const float inherited = parent_ ? DeltaAngle(0, parent_->Angle()) : 0;
@@ -56,7 +60,9 @@ void Object::SetPose(Vec2 position, float degrees) {
     PoseChanged();
 }
 
-Vec2 Object::Scale() const { return parent_ ? parent_->Scale() * scale_ : scale_; }
+Vec2 Object::Scale() const {
+    return parent_ ? parent_->Scale() * scale_ : scale_;
+}
 
 void Object::SetLocalScale(Vec2 scale) {
     if (scale == scale_) return;
@@ -64,9 +70,13 @@ void Object::SetLocalScale(Vec2 scale) {
     PoseChanged();
 }
 
-float Object::Z() const { return parent_ ? parent_->Z() + z_ : z_; }
+float Object::Z() const {
+    return parent_ ? parent_->Z() + z_ : z_;
+}
 
-void Object::SetZ(float z) { z_ = parent_ ? z - parent_->Z() : z; }
+void Object::SetZ(float z) {
+    z_ = parent_ ? z - parent_->Z() : z;
+}
 
 void Object::RefreshPose() const {
     const Affine local = Affine::FromPose(position_, angle_, scale_);

@@ -26,10 +26,16 @@ struct Digest {
 
 }  // namespace
 
-uint64_t WorldSerial() { return worldsMade; }
+uint64_t WorldSerial() {
+    return worldsMade;
+}
 
 World::World(Content& content, uint64_t seed, LogSink log)
-    : content(content), log(std::move(log)), random(seed), cosmeticRandom(seed ^ kCosmeticSalt), root_(new Object()) {
+    : content(content),
+      log(std::move(log)),
+      random(seed),
+      cosmeticRandom(seed ^ kCosmeticSalt),
+      root_(new Object()) {
     if (currentWorld) throw Fault("there is already a world");
     currentWorld = this;
     ++worldsMade;
@@ -116,9 +122,13 @@ void World::Doom(Object& object, float delay) {
     }
 }
 
-void World::Doom(Component& component) { doomedComponents_.emplace_back(component); }
+void World::Doom(Component& component) {
+    doomedComponents_.emplace_back(component);
+}
 
-void World::Discard(Object& object) { object.Detach(); }
+void World::Discard(Object& object) {
+    object.Detach();
+}
 
 void World::Retire(Component& component) {
     if (std::exchange(component.dying_, true)) return;
@@ -140,7 +150,8 @@ void World::RunDestruction() {
         } else if (Object* object = doomedObjects_[objectsDone++]) {
             object->dying_ = true;
             object->RefreshShown();
-            for (const Ref<Component>& component : object->GetComponentsInChildren<Component>(Hidden::Include)) {
+            for (const Ref<Component>& component :
+                 object->GetComponentsInChildren<Component>(Hidden::Include)) {
                 Retire(*component);
             }
         }
@@ -148,7 +159,8 @@ void World::RunDestruction() {
     scheduler.Sweep();
     for (const Ref<Component>& doomed : std::exchange(doomedComponents_, {})) {
         if (Component* component = doomed) {
-            std::erase_if(component->owner_->components_, [&](const auto& own) { return own.get() == component; });
+            std::erase_if(component->owner_->components_,
+                          [&](const auto& own) { return own.get() == component; });
         }
     }
     for (const Ref<Object>& object : std::exchange(doomedObjects_, {})) {
@@ -214,7 +226,8 @@ uint64_t World::StateHash() const {
         digest.Add(object.active_);
         digest.Add(object.layer_);
         digest.Add(object.children_.size());
-        for (const float number : {object.position_.x, object.position_.y, object.angle_, object.scale_.x, object.scale_.y}) {
+        for (const float number :
+             {object.position_.x, object.position_.y, object.angle_, object.scale_.x, object.scale_.y}) {
             digest.AddFloat(number);
         }
     });

@@ -15,11 +15,15 @@ constexpr double kTolerance = 1e-5;
 /// Never reset, so that a handle from an earlier world names nothing in a later one.
 uint64_t lastSequenceId = 0;
 
-bool HasCome(double due, double now) { return now + kTolerance >= due; }
+bool HasCome(double due, double now) {
+    return now + kTolerance >= due;
+}
 
 }  // namespace
 
-bool SequenceHandle::IsRunning() const { return id_ != 0 && World::Current().scheduler.IsRunning(id_); }
+bool SequenceHandle::IsRunning() const {
+    return id_ != 0 && World::Current().scheduler.IsRunning(id_);
+}
 
 void SequenceHandle::Stop() const {
     if (id_ != 0) World::Current().scheduler.Stop(id_);
@@ -32,7 +36,8 @@ SequenceHandle Scheduler::Start(Component& owner, Sequence sequence) {
 }
 
 Scheduler::Running* Scheduler::Find(uint64_t id) const {
-    const auto found = std::ranges::lower_bound(running_, id, {}, [](const auto& running) { return running->id; });
+    const auto found =
+        std::ranges::lower_bound(running_, id, {}, [](const auto& running) { return running->id; });
     return found != running_.end() && (*found)->id == id ? found->get() : nullptr;
 }
 
@@ -74,7 +79,8 @@ void Scheduler::Advance(Running& running) {
         return;
     }
     running.ended = true;
-    if (handle.promise().error) Guarded(running.owner, [&] { std::rethrow_exception(handle.promise().error); });
+    if (handle.promise().error)
+        Guarded(running.owner, [&] { std::rethrow_exception(handle.promise().error); });
 }
 
 // Runs a coroutine, and the ones that it awaits, up to the next wait. Null when it has finished.
@@ -105,7 +111,8 @@ void Scheduler::AddCall(Component& owner, std::string_view method, float seconds
 }
 
 bool Scheduler::HasCall(const Component& owner, std::string_view method) const {
-    return std::ranges::any_of(calls_, [&](const DelayedCall& call) { return call.owner == &owner && call.method->name == method; });
+    return std::ranges::any_of(
+        calls_, [&](const DelayedCall& call) { return call.owner == &owner && call.method->name == method; });
 }
 
 void Scheduler::CancelCalls(const Component& owner, std::string_view method) {
