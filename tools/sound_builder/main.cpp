@@ -42,7 +42,8 @@ Wave Render(const Node& book, const Node& entry, const std::string& bankFile) {
     return wave;
 }
 
-void BuildBook(const std::string& bookFile, const std::filesystem::path& folder, const std::string& bankFile) {
+void BuildBook(const std::string& bookFile, const std::filesystem::path& folder,
+               const std::string& bankFile) {
     std::ostringstream text;
     if (!(text << std::ifstream(bookFile).rdbuf())) throw std::runtime_error("cannot read " + bookFile);
     const Node book = Node::Parse(text.str(), bookFile);

@@ -1,8 +1,8 @@
 #include "score.h"
 
 #include <cmath>
-#include <sstream>
 
+#include "engine/core/parse.h"
 #include "reading.h"
 
 namespace bw::sound {
@@ -14,27 +14,20 @@ constexpr int kVelocity = 84;
 constexpr int kBeatAccent = 8;
 
 constexpr std::pair<std::string_view, int> kInstruments[] = {
-    {"celesta", 8},  {"glockenspiel", 9}, {"vibraphone", 11}, {"marimba", 12}, {"xylophone", 13},
-    {"guitar", 24},  {"bass", 32},        {"pizzicato", 45},  {"harp", 46},    {"timpani", 47},
-    {"strings", 48}, {"trumpet", 56},     {"trombone", 57},   {"horn", 60},    {"bassoon", 70},
-    {"clarinet", 71}, {"flute", 73},      {"drums", Staff::kDrums}};
+    {"celesta", 8},   {"glockenspiel", 9}, {"vibraphone", 11},      {"marimba", 12}, {"xylophone", 13},
+    {"guitar", 24},   {"bass", 32},        {"pizzicato", 45},       {"harp", 46},    {"timpani", 47},
+    {"strings", 48},  {"trumpet", 56},     {"trombone", 57},        {"horn", 60},    {"bassoon", 70},
+    {"clarinet", 71}, {"flute", 73},       {"drums", Staff::kDrums}};
 
 constexpr std::pair<std::string_view, int> kDrumKeys[] = {{"kick", 36},   {"stick", 37}, {"tambourine", 54},
                                                           {"shaker", 70}, {"block", 77}, {"triangle", 81}};
 
-using Words = std::vector<std::string>;
-
-Words Split(const std::string& text, char separator) {
-    Words words;
-    std::istringstream stream(text);
-    for (std::string word; std::getline(stream >> std::ws, word, separator);) words.push_back(word);
-    return words;
-}
+using Words = std::vector<std::string_view>;
 
 /// Bars are set apart by "|", and the words of a bar share its time equally.
 std::vector<Words> ReadBars(const Node& node) {
     std::vector<Words> bars;
-    for (const std::string& bar : Split(node.AsText(), '|')) bars.push_back(Split(bar, ' '));
+    for (const std::string_view bar : Split(node.AsText(), '|')) bars.push_back(Split(Trimmed(bar), ' '));
     if (bars.empty()) node.Fail("expected at least one bar");
     return bars;
 }
@@ -80,11 +73,11 @@ public:
 
 private:
     /// `from` and `to` are in bars.
-    void ReadWord(const std::string& word, double from, double to) {
+    void ReadWord(std::string_view word, double from, double to) {
         if (word != "-") sounding_ = staff_.notes.size();
         if (word != "-" && word != ".") {
             const bool strong = std::fmod(from * 2, 1) == 0;
-            for (const std::string& name : Split(word, '+'))
+            for (std::string_view name : Split(word, '+'))
                 staff_.notes.push_back({Seconds(from), 0, Key(name, from), kVelocity + strong * kBeatAccent});
         }
         for (size_t i = sounding_; i < staff_.notes.size(); ++i)
@@ -98,7 +91,7 @@ private:
         return (bars + lag / kBeatsPerBar) * barSeconds_;
     }
 
-    int Key(const std::string& name, double bars) const {
+    int Key(std::string_view name, double bars) const {
         if (staff_.program == Staff::kDrums) return Choose(kDrumKeys, name, node_);
         if (chords_.empty()) return NoteKey(name);
         const Words& chords = chords_[static_cast<size_t>(bars) % chords_.size()];
@@ -106,9 +99,9 @@ private:
                          NoteKey(node_.At("around").AsText()), node_);
     }
 
-    int NoteKey(const std::string& name) const {
+    int NoteKey(std::string_view name) const {
         const std::optional<int> key = ParseNote(name);
-        if (!key) node_.Fail("'" + name + "' is not a note");
+        if (!key) node_.Fail("'" + std::string(name) + "' is not a note");
         return *key;
     }
 
