@@ -63,6 +63,7 @@ public:
     /// Makes that part of the world fill the target.
     void SetView(const Rect& world);
     void SetView(const Affine& worldToPixels);
+    const Affine& View() const { return state_.view; }
     /// From local space to the world; `{}` paints in the world itself.
     void SetTransform(const Affine& toWorld);
     const Affine& Transform() const { return state_.transform; }
