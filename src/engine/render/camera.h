@@ -28,7 +28,7 @@ public:
     /// that `source` on the target, usually with `painter.Blit(source, &material)`. Like `Drawable::Draw` it
     /// must change nothing that the game can see. Whoever sets it clears it before going away.
     std::function<void(Painter& painter, const Texture& source)> onPicture;
-    float pictureShare = 1;  ///< That buffer's share of the target's width and height.
+    float pictureShare = 1;  ///< That buffer's share of the screen's width and height.
 
     static void Describe(Schema<Camera>& s);
 

@@ -81,6 +81,8 @@ public:
     Rect VisibleRect() const;
     /// The local length of one pixel, along the axis that is magnified more.
     float PixelSize() const;
+    /// False when something of that extent and colour could not be seen, and need not be built.
+    bool Shows(const Rect& local, Color color = kWhite) const;
 
     /// At its natural world size, with its pivot at the origin.
     void DrawSprite(Sprite sprite, Color color = kWhite);

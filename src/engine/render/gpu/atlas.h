@@ -1,0 +1,76 @@
+#pragma once
+
+#include <list>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/gpu/gl_texture.h"
+
+namespace bw {
+
+/// Where a cached bitmap lies. Valid until the next frame begins.
+struct Region {
+    const GlTexture* texture = nullptr;
+    Rect uv;
+    Vec2 size;    ///< In texels.
+    Vec2 offset;  ///< The bitmap's.
+    /// On a shared page, where one clear texel lies all round it; otherwise it is the whole texture.
+    bool padded = false;
+    bool opaque = false;
+};
+
+/// The cache of rasterised pictures and words. Small ones share pages, so that they draw in one call; large
+/// and repeating ones get a texture each. Between frames the textures that have gone unused the longest are
+/// dropped until the rest fits the budget.
+class Atlas {
+public:
+    static constexpr size_t kBudgetBytes = 96 << 20;
+
+    void BeginFrame();
+    void Clear();
+
+    /// Null when nothing is cached under the key.
+    const Region* Find(uint64_t key);
+    const Region& Add(uint64_t key, const Bitmap& bitmap, Sampling sampling = Sampling::Smooth);
+
+    /// A page with a white texel at `WhiteUv`, for plain colour: `current` itself if that is one.
+    const GlTexture& PageWithWhite(const GlTexture* current);
+    static Vec2 WhiteUv();
+
+    size_t Bytes() const;
+    /// Since the frame began.
+    int AddedCount() const { return added_; }
+
+private:
+    struct Shelf {
+        int y, height, used;
+    };
+    struct Spot {
+        int x, y;
+    };
+    struct Sheet {
+        Sheet(int width, int height, Sampling sampling) : texture(width, height, sampling) {}
+
+        bool IsPage() const { return !shelves.empty(); }
+        std::optional<Spot> Claim(int width, int height);
+
+        GlTexture texture;
+        std::vector<Shelf> shelves;
+        int64_t lastUsed = 0;
+    };
+    struct Entry {
+        Region region;
+        Sheet* sheet;
+    };
+
+    Sheet& AddPage();
+    Entry PlaceOnPage(const Bitmap& bitmap);
+    Entry PlaceAlone(const Bitmap& bitmap, Sampling sampling);
+
+    std::list<Sheet> sheets_;  ///< The newest first.
+    std::unordered_map<uint64_t, Entry> entries_;
+    int64_t frame_ = 0;
+    int added_ = 0;
+};
+
+}  // namespace bw

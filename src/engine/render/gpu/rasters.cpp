@@ -1,0 +1,70 @@
+#include "engine/render/gpu/rasters.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace bw {
+namespace {
+
+/// What is small on screen is rasterised larger, so that it stays crisp between pixels.
+constexpr float kOversampling = 1.35f;
+constexpr float kSmallSprite = 256;
+
+/// A size this many steps above a step's own is still served by it.
+constexpr float kStepTolerance = 0.08f;
+constexpr float kMinSide = 16;
+constexpr float kMaxSide = 4096;
+/// A zoom must not rasterise a background at many times the screen's area.
+constexpr float kMaxScreenfuls = 2.2f;
+constexpr float kAlwaysAffordableArea = 1024 * 1024;
+constexpr float kMaxTileSide = 2048;
+
+enum class Kind : uint64_t { Sprite, Tile, Word };
+
+uint64_t KeyOf(Kind kind, std::initializer_list<uint64_t> values) {
+    uint64_t key = static_cast<uint64_t>(kind);
+    for (uint64_t value : values) {
+        key = (key + 1) * 0x9e3779b97f4a7c15 ^ value;
+        key = (key ^ key >> 32) * 0xd6e8feb86659fd93;
+    }
+    return key;
+}
+
+int StepFor(float size) {
+    return static_cast<int>(std::ceil(2 * std::log2(size) - kStepTolerance));
+}
+
+float SizeOf(int step) {
+    return std::exp2(step / 2.f);
+}
+
+int Whole(float pixels) {
+    return std::max(1, static_cast<int>(pixels + 0.5f));
+}
+
+}  // namespace
+
+const Region& SpriteRaster(Atlas& atlas, Sprite sprite, float scale, Vec2 targetSize) {
+    const Vec2 natural = sprite.PixelSize();
+    const float longSide = std::max(natural.x, natural.y);
+    if (longSide * scale <= kSmallSprite) scale *= kOversampling;
+    int step = StepFor(Clamp(scale, kMinSide / longSide, kMaxSide / longSide));
+
+    const float maxArea = std::max(kAlwaysAffordableArea, kMaxScreenfuls * targetSize.x * targetSize.y);
+    Vec2 size = natural * SizeOf(step);
+    while (size.x * size.y > maxArea || std::max(size.x, size.y) > kMaxSide) size = natural * SizeOf(--step);
+
+    const uint64_t key = KeyOf(Kind::Sprite, {sprite.File()->id, static_cast<uint64_t>(step)});
+    if (const Region* cached = atlas.Find(key)) return *cached;
+    return atlas.Add(key, Rasterise(*sprite.File(), Whole(size.x), Whole(size.y)));
+}
+
+const Region& TileRaster(Atlas& atlas, Sprite sprite, Vec2 pixelSize) {
+    const auto side = [](float pixels) { return std::bit_ceil<unsigned>(Whole(Clamp(pixels, 1.f, kMaxTileSide))); };
+    const unsigned width = side(pixelSize.x), height = side(pixelSize.y);
+    const uint64_t key = KeyOf(Kind::Tile, {sprite.File()->id, width, height});
+    if (const Region* cached = atlas.Find(key)) return *cached;
+    return atlas.Add(key, Rasterise(*sprite.File(), width, height), Sampling::Repeat);
+}
+
+}  // namespace bw
