@@ -4,61 +4,13 @@
 
 #include <algorithm>
 
+#include "engine/device/device.h"
 #include "engine/render/camera.h"
-#include "engine/render/drawable.h"
-#include "engine/render/gpu/batch.h"
-#include "engine/render/painter.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/geometry.h"
+#include "engine/render/gpu/brush.h"
 
 namespace bw {
-namespace {
-
-/// The live drawables that are the renderer's to paint, back to front.
-class DrawList {
-public:
-    struct Item {
-        const Drawable* drawable;
-        int order;
-        float z;
-    };
-
-    DrawList() {
-        Gather(SceneRoot(), 0);
-        const auto behind = [](const Item& a, const Item& b) {
-            return a.order != b.order ? a.order < b.order : a.z > b.z;
-        };
-        std::stable_sort(world.begin(), world.end(), behind);
-        std::stable_sort(overlays.begin(), overlays.end(), behind);
-    }
-
-    std::vector<Item> world;
-    std::vector<Item> overlays;
-
-private:
-    void Gather(const Object& object, float z) {
-        if (!object.IsShown()) return;
-        z += object.LocalZ();
-        own_.clear();
-        for (const auto& component : object.Components()) {
-            const auto* drawable = dynamic_cast<const Drawable*>(component.get());
-            if (!drawable) continue;
-            // A claim holds while the claimant is disabled: that is how it hides what lies beneath it.
-            if (drawable->ClaimsSubtree()) return Add(*drawable, z);
-            own_.push_back(drawable);
-        }
-        for (const Drawable* drawable : own_) Add(*drawable, z);
-        for (int i = 0; i < object.ChildCount(); ++i) Gather(*object.Child(i), z);
-    }
-
-    void Add(const Drawable& drawable, float z) {
-        if (!drawable.IsLive()) return;
-        (drawable.IsOverlay() ? overlays : world).push_back({&drawable, drawable.sortingOrder, z});
-    }
-
-    std::vector<const Drawable*> own_;
-};
-
-}  // namespace
-
 class Renderer::Frame {
 public:
     /// Null is the window.
@@ -84,8 +36,23 @@ public:
         batch.stats.cachedBytes = batch.atlas.Bytes();
     }
 
+    /// Leaves the picture as the current target.
+    void DrawOffScreen(glm::ivec2 size) {
+        if (!offScreen_ || offScreen_->Size() != Vec2(size)) {
+            offScreen_ = std::make_unique<GlTexture>(size.x, size.y, Sampling::Smooth);
+        }
+        Draw(offScreen_.get(), size);
+    }
+
+    void ShowOffScreenPicture(Vec2 windowSize) {
+        batch.SetWindowAsTarget(windowSize);
+        const Painter painter(batch, windowSize);
+        Brush brush(painter, offScreen_.get(), true);
+        brush.Quad({{0, 0}, windowSize}, {{0, 0}, {1, 1}}, brush.Ink(kWhite));
+        batch.Flush();
+    }
+
     Batch batch;
-    std::unique_ptr<GlTexture> capture;
 
 private:
     void DrawDirectly(const Camera& camera, const DrawList& list, GlTexture* target) {
@@ -123,6 +90,7 @@ private:
         return buffer;
     }
 
+    std::unique_ptr<GlTexture> offScreen_;
     std::vector<RenderTexture> buffers_;  ///< For picture callbacks, by the camera's place in the order.
 };
 
@@ -131,17 +99,17 @@ Renderer::Renderer() : frame_(std::make_unique<Frame>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(int width, int height) {
-    if (width > 0 && height > 0) frame_->Draw(nullptr, Vec2(width, height));
+    if (width <= 0 || height <= 0) return;
+    const Vec2 size(width, height);
+    if (Screen::RenderScale() >= 1) return frame_->Draw(nullptr, size);
+    frame_->DrawOffScreen(Max(size * Screen::RenderScale(), {1, 1}));
+    frame_->ShowOffScreenPicture(size);
 }
 
 Picture Renderer::Capture(int width, int height) {
     Picture picture(width, height);
     if (picture.rgba.empty()) return picture;
-    std::unique_ptr<GlTexture>& target = frame_->capture;
-    if (!target || target->Size() != Vec2(width, height)) {
-        target = std::make_unique<GlTexture>(width, height, Sampling::Smooth);
-    }
-    frame_->Draw(target.get(), target->Size());
+    frame_->DrawOffScreen({width, height});
 
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
     const auto row = [&](int y) { return picture.rgba.begin() + ptrdiff_t{4} * width * y; };

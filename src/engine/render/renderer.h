@@ -26,7 +26,7 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Into the window's back buffer, which has that many pixels.
+    /// Into the window's back buffer, which has that many pixels. Obeys `Screen::RenderScale`.
     void Draw(int width, int height);
     /// Off screen, and reads it back. Give it the screen's proportions; the size is free.
     Picture Capture(int width, int height);

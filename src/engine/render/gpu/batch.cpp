@@ -43,6 +43,11 @@ void Batch::SetTarget(GlTexture* target) {
     glViewport(0, 0, static_cast<int>(targetSize_.x), static_cast<int>(targetSize_.y));
 }
 
+void Batch::SetWindowAsTarget(Vec2 size) {
+    screenSize_ = size;
+    SetTarget(nullptr);
+}
+
 void Batch::Clear(Color color) {
     Flush();
     glDisable(GL_SCISSOR_TEST);

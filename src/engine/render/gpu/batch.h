@@ -25,6 +25,8 @@ public:
     void BeginFrame(Vec2 screenSize);
     /// Null: the window, which has the screen's size.
     void SetTarget(GlTexture* target);
+    /// For a window of another size than the frame was drawn at.
+    void SetWindowAsTarget(Vec2 size);
     Vec2 TargetSize() const { return targetSize_; }
     void Clear(Color color);
 

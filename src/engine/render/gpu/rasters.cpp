@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/render/text/typeface.h"
+
 namespace bw {
 namespace {
 
 /// What is small on screen is rasterised larger, so that it stays crisp between pixels.
 constexpr float kOversampling = 1.35f;
 constexpr float kSmallSprite = 256;
+constexpr float kSmallEm = 64;
 
 /// A size this many steps above a step's own is still served by it.
 constexpr float kStepTolerance = 0.08f;
@@ -18,6 +21,10 @@ constexpr float kMaxSide = 4096;
 constexpr float kMaxScreenfuls = 2.2f;
 constexpr float kAlwaysAffordableArea = 1024 * 1024;
 constexpr float kMaxTileSide = 2048;
+constexpr float kMinEm = 16;
+constexpr float kMaxEm = 362;
+/// Outlines are cached in steps of one part in this many of an em.
+constexpr float kOutlineSteps = 200;
 
 enum class Kind : uint64_t { Sprite, Tile, Word };
 
@@ -65,6 +72,19 @@ const Region& TileRaster(Atlas& atlas, Sprite sprite, Vec2 pixelSize) {
     const uint64_t key = KeyOf(Kind::Tile, {sprite.File()->id, width, height});
     if (const Region* cached = atlas.Find(key)) return *cached;
     return atlas.Add(key, Rasterise(*sprite.File(), width, height), Sampling::Repeat);
+}
+
+int RasterEm(float shownEm) {
+    if (shownEm <= kSmallEm) shownEm *= kOversampling;
+    return Whole(SizeOf(StepFor(Clamp(shownEm, kMinEm, kMaxEm))));
+}
+
+const Region& WordRaster(Atlas& atlas, const Typeface& face, const std::string& word, int em, float outline) {
+    const auto outlineStep = static_cast<uint64_t>(Clamp01(outline) * kOutlineSteps + 0.5f);
+    const uint64_t key =
+        KeyOf(Kind::Word, {face.id, std::hash<std::string>()(word), static_cast<uint64_t>(em), outlineStep});
+    if (const Region* cached = atlas.Find(key)) return *cached;
+    return atlas.Add(key, face.Rasterise(word, em, outlineStep / kOutlineSteps));
 }
 
 }  // namespace bw
