@@ -16,17 +16,9 @@ Affine Stretching(const Rect& from, const Rect& to) {
     return {{scale.x, 0}, {0, scale.y}, to.min - from.min * scale};
 }
 
-Rect BoundsOf(std::span<const Vec2> points) {
-    if (points.empty()) return {};
-    Rect bounds{points[0], points[0]};
-    for (Vec2 point : points) bounds = {Min(bounds.min, point), Max(bounds.max, point)};
-    return bounds;
-}
-
 Rect BoundsOf(const Rect& rect, const Affine& transform) {
-    std::array<Vec2, 4> corners = CornersOf(rect);
-    for (Vec2& corner : corners) corner = transform.Point(corner);
-    return BoundsOf(corners);
+    const Vec2 size = Abs(transform.x * rect.Size().x) + Abs(transform.y * rect.Size().y);
+    return Rect::Around(transform.Point(rect.Centre()), size);
 }
 
 Vec2 MitreOf(Vec2 normalBefore, Vec2 normalAfter) {

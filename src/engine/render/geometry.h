@@ -37,8 +37,7 @@ inline Vec2 PointIn(const Rect& rect, Vec2 share) {
 /// The transform that lays one rectangle on another.
 Affine Stretching(const Rect& from, const Rect& to);
 
-/// The upright rectangle round some points, or round a transformed rectangle.
-Rect BoundsOf(std::span<const Vec2> points);
+/// The upright rectangle round a transformed one.
 Rect BoundsOf(const Rect& rect, const Affine& transform);
 
 /// The offset from a corner that lies one unit from both of its edges, given their unit normals. It is kept
