@@ -47,7 +47,8 @@ Ref<Camera> Camera::Main() {
 
 List<Ref<Camera>> Camera::All() {
     List<Ref<Camera>> cameras = *liveCameras;
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 

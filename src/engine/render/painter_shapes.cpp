@@ -78,7 +78,8 @@ void Painter::DrawTriangles(std::span<const Vertex> vertices, Sprite tile, Vec2 
     const bool tiled = tile && tileSize.x > 0 && tileSize.y > 0;
     Brush brush(*this, tiled ? TileRaster(batch_.atlas, tile, tileSize / PixelSize()).texture : nullptr);
     for (const Vertex& vertex : vertices.first(vertices.size() / 3 * 3)) {
-        brush.Add({vertex.position, tiled ? vertex.position / tileSize : Atlas::WhiteUv(), brush.Ink(vertex.color)});
+        brush.Add({vertex.position, tiled ? vertex.position / tileSize : Atlas::WhiteUv(),
+                   brush.Ink(vertex.color)});
     }
 }
 
@@ -87,18 +88,22 @@ void Painter::DrawStroke(std::span<const StrokePoint> points, bool closed) {
     const float near = std::max(PixelSize() / 4, 1e-4f);
     std::vector<StrokePoint> course;
     for (const StrokePoint& point : points) {
-        if (course.empty() || Distance(course.back().position, point.position) > near) course.push_back(point);
+        if (course.empty() || Distance(course.back().position, point.position) > near)
+            course.push_back(point);
     }
     if (course.empty()) return;
-    if (closed && course.size() > 1 && Distance(course.back().position, course[0].position) <= near) course.pop_back();
+    if (closed && course.size() > 1 && Distance(course.back().position, course[0].position) <= near)
+        course.pop_back();
 
     const size_t count = course.size();
     const auto stretchTo = [&](size_t i) {
-        return count == 1 ? Vec2(1, 0) : course[i % count].position - course[(i + count - 1) % count].position;
+        return count == 1 ? Vec2(1, 0)
+                          : course[i % count].position - course[(i + count - 1) % count].position;
     };
     Ribbon ribbon(*this);
     if (closed && count > 2) {
-        for (size_t i = 0; i <= count; ++i) ribbon.Join(course[i % count], stretchTo(i), stretchTo(i + 1), i == count);
+        for (size_t i = 0; i <= count; ++i)
+            ribbon.Join(course[i % count], stretchTo(i), stretchTo(i + 1), i == count);
         return;
     }
     ribbon.Cap(course.front(), Normalized(stretchTo(1)), true);

@@ -58,9 +58,11 @@ void Painter::DrawSprite(Sprite sprite, Color color) {
 
 void Painter::DrawSprite(Sprite sprite, const Rect& rect, Color color) {
     if (!sprite || !Shows(rect, color)) return;
-    const Region& region = SpriteRaster(batch_.atlas, sprite, ScaleOf(sprite, rect, state_.toPixels), targetSize_);
+    const Region& region =
+        SpriteRaster(batch_.atlas, sprite, ScaleOf(sprite, rect, state_.toPixels), targetSize_);
     Brush brush(*this, region.texture, region.opaque && color.a >= 1);
-    if (!region.padded || IsUpright(state_.toPixels)) return brush.Quad(rect, InnerUv(region), brush.Ink(color));
+    if (!region.padded || IsUpright(state_.toPixels))
+        return brush.Quad(rect, InnerUv(region), brush.Ink(color));
 
     // A slanted edge takes in the padding instead, which smooths it.
     const Vec2 margin = 0.5f / region.size;
@@ -75,7 +77,8 @@ void Painter::DrawSliced(Sprite sprite, const Rect& rect, float pixelSize, Color
 
     const Vec2 low(borders.left, borders.bottom), high(borders.right, borders.top), room = Abs(rect.Size());
     for (int axis : {0, 1}) {
-        if (low[axis] + high[axis] > 0) pixelSize = std::min(pixelSize, room[axis] / (low[axis] + high[axis]));
+        if (low[axis] + high[axis] > 0)
+            pixelSize = std::min(pixelSize, room[axis] / (low[axis] + high[axis]));
     }
     const Region& region = SpriteRaster(batch_.atlas, sprite, pixelSize / PixelSize(), targetSize_);
     const Rect uv = InnerUv(region);
@@ -105,7 +108,8 @@ void Painter::DrawTiled(Sprite sprite, const Rect& rect, Vec2 tileSize, Color co
 
 void Painter::DrawFilled(Sprite sprite, const Rect& rect, FillMethod method, float amount, Color color) {
     if (!sprite || amount <= 0 || !Shows(rect, color)) return;
-    const Region& region = SpriteRaster(batch_.atlas, sprite, ScaleOf(sprite, rect, state_.toPixels), targetSize_);
+    const Region& region =
+        SpriteRaster(batch_.atlas, sprite, ScaleOf(sprite, rect, state_.toPixels), targetSize_);
     const std::vector<Vec2> fan = FilledPart(method, Clamp01(amount));
     Brush brush(*this, region.texture);
     const Pixel ink = brush.Ink(color);

@@ -12,7 +12,8 @@ Rect ReachOf(const TextLayout::Piece& piece, Vec2 origin) {
 }
 
 Rect InlineSpriteRect(const TextLayout::Piece& piece, Vec2 origin) {
-    const Vec2 size = piece.sprite.PixelSize() * (kInlineSpriteHeight * piece.fontSize / piece.sprite.PixelSize().y);
+    const Vec2 size =
+        piece.sprite.PixelSize() * (kInlineSpriteHeight * piece.fontSize / piece.sprite.PixelSize().y);
     return Rect::Around(origin + Vec2(piece.width / 2, kCapitalMiddle * piece.fontSize), size);
 }
 
@@ -27,8 +28,8 @@ void Painter::DrawText(const TextLayout& layout, Vec2 topLeft, const TextLook& l
         const Region& region = WordRaster(batch_.atlas, *piece.face, piece.text, em, outline);
         const float texel = piece.fontSize / em;
         Brush brush(*this, region.texture);
-        brush.Quad({origin + region.offset * texel, origin + (region.offset + region.size) * texel}, region.uv,
-                   brush.Ink(color));
+        brush.Quad({origin + region.offset * texel, origin + (region.offset + region.size) * texel},
+                   region.uv, brush.Ink(color));
     };
 
     // Layer by layer, so that no word's outline covers its neighbour.
@@ -40,7 +41,8 @@ void Painter::DrawText(const TextLayout& layout, Vec2 topLeft, const TextLook& l
     }
     for (const auto& piece : layout.pieces) {
         if (piece.sprite) {
-            DrawSprite(piece.sprite, InlineSpriteRect(piece, topLeft + piece.origin), kWhite.WithAlpha(look.color.a));
+            DrawSprite(piece.sprite, InlineSpriteRect(piece, topLeft + piece.origin),
+                       kWhite.WithAlpha(look.color.a));
         } else {
             drawWord(piece, {}, 0, piece.color.value_or(look.color).WithAlpha(1));
         }

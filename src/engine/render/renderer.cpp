@@ -58,11 +58,14 @@ private:
     void DrawDirectly(const Camera& camera, const DrawList& list, GlTexture* target) {
         batch.SetTarget(target);
         // The screen is never translucent, whatever the colour says.
-        if (camera.clear) batch.Clear(camera.backgroundColor.WithAlpha(camera.targetTexture ? camera.backgroundColor.a : 1));
+        if (camera.clear)
+            batch.Clear(
+                camera.backgroundColor.WithAlpha(camera.targetTexture ? camera.backgroundColor.a : 1));
         PaintWorld(camera, list);
     }
 
-    void DrawThroughCallback(const Camera& camera, const DrawList& list, GlTexture* target, const Texture& buffer) {
+    void DrawThroughCallback(const Camera& camera, const DrawList& list, GlTexture* target,
+                             const Texture& buffer) {
         batch.SetTarget(&batch.textures.Get(buffer));
         batch.Clear(camera.backgroundColor);
         PaintWorld(camera, list);

@@ -1,7 +1,6 @@
 #include "engine/render/shape_renderer.h"
 
-#include "engine/core/triangulate.h"
-#include "engine/physics/polygon.h"
+#include "engine/core/polygon.h"
 #include "engine/render/geometry.h"
 #include "engine/render/painter.h"
 #include "engine/scene/schema.h"
@@ -11,9 +10,12 @@ namespace {
 
 /// Appends a band round the edge that fades to nothing over `width`: what makes the edge smooth.
 template <class ColorAt>
-void AddFringe(const std::vector<Vec2>& edge, float width, const ColorAt& colorAt, std::vector<Vertex>& vertices) {
+void AddFringe(const std::vector<Vec2>& edge, float width, const ColorAt& colorAt,
+               std::vector<Vertex>& vertices) {
     const size_t count = edge.size();
-    const auto normalAfter = [&](size_t i) { return -LeftOf(Normalized(edge[(i + 1) % count] - edge[i % count])); };
+    const auto normalAfter = [&](size_t i) {
+        return -LeftOf(Normalized(edge[(i + 1) % count] - edge[i % count]));
+    };
     Vertex lastInner, lastOuter;
     for (size_t i = 0; i <= count; ++i) {
         const Vec2 corner = edge[i % count];
@@ -65,7 +67,10 @@ const ShapeRenderer::Mesh& ShapeRenderer::CurrentMesh() const {
         mesh.edge = ellipse ? EllipseEdge(size) : WithRoundCorners(CornersOf(LocalBounds()), cornerRadius);
     }
     if (SignedArea(mesh.edge) < 0) std::ranges::reverse(mesh.edge);
-    mesh.triangles = Triangulate(mesh.edge);
+    for (const List<Vec2>& piece : SplitConvex(mesh.edge)) {
+        for (int i = 2; i < piece.Count(); ++i)
+            mesh.triangles.insert(mesh.triangles.end(), {piece[0], piece[i - 1], piece[i]});
+    }
     return mesh;
 }
 
@@ -77,7 +82,9 @@ void ShapeRenderer::Draw(Painter& painter) const {
 
     const Color fade = kWhite.WithAlpha(color.a);
     const Color bottom = bottomColor ? *bottomColor * fade : color;
-    const auto colorAt = [&](Vec2 point) { return Lerp(bottom, color, (point.y - bounds.min.y) / bounds.Size().y); };
+    const auto colorAt = [&](Vec2 point) {
+        return Lerp(bottom, color, (point.y - bounds.min.y) / bounds.Size().y);
+    };
     std::vector<Vertex> vertices;
     for (Vec2 corner : mesh.triangles) vertices.push_back({corner, colorAt(corner)});
     AddFringe(mesh.edge, painter.PixelSize(), colorAt, vertices);

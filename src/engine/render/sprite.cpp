@@ -111,8 +111,8 @@ SpriteFile::SpriteFile(Content& content, const std::string& path) : svg_(content
 std::string SpriteFile::SizedSvg(int width, int height) const {
     // Of two attributes with one name the rasteriser takes the later.
     return std::string(svg_).insert(
-        rootEnd_,
-        fmt::format(R"( width="{}" height="{}" viewBox="{}" preserveAspectRatio="none")", width, height, viewBox_));
+        rootEnd_, fmt::format(R"( width="{}" height="{}" viewBox="{}" preserveAspectRatio="none")", width,
+                              height, viewBox_));
 }
 
 Sprite Sprite::Load(std::string_view name) {

@@ -44,8 +44,10 @@ void SpriteRenderer::Draw(Painter& painter) const {
     switch (drawMode) {
         case DrawMode::Simple:
         case DrawMode::Stretched: return painter.DrawSprite(sprite, UnflippedRect(), color);
-        case DrawMode::Sliced: return painter.DrawSliced(sprite, UnflippedRect(), tileScale / kPixelsPerUnit, color);
-        case DrawMode::Tiled: return painter.DrawTiled(sprite, UnflippedRect(), sprite.Size() * tileScale, color);
+        case DrawMode::Sliced:
+            return painter.DrawSliced(sprite, UnflippedRect(), tileScale / kPixelsPerUnit, color);
+        case DrawMode::Tiled:
+            return painter.DrawTiled(sprite, UnflippedRect(), sprite.Size() * tileScale, color);
         case DrawMode::Cover: {
             const Rect view = painter.VisibleRect();
             const Vec2 needed = view.Size() / sprite.Size();

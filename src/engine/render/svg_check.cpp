@@ -12,8 +12,8 @@ namespace {
 constexpr std::string_view kElements[] = {"svg",      "g",       "path", "rect",           "circle",
                                           "ellipse",  "line",    "defs", "linearGradient", "radialGradient",
                                           "polyline", "polygon", "stop", "title",          "desc"};
-constexpr std::string_view kIgnoredProperties[] = {"clip-path",        "mask",        "filter",
-                                                   "mix-blend-mode",   "paint-order", "vector-effect",
+constexpr std::string_view kIgnoredProperties[] = {"clip-path",        "mask",         "filter",
+                                                   "mix-blend-mode",   "paint-order",  "vector-effect",
                                                    "transform-origin", "marker-start", "marker-end"};
 
 bool IsNameLetter(char c) {
@@ -57,7 +57,8 @@ std::vector<std::string> UnsupportedSvgFeatures(std::string_view svg) {
             continue;
         }
         const std::string_view tag = svg.substr(at, svg.find('>', at) - at);
-        const std::string_view name(tag.begin() + 1, std::find_if_not(tag.begin() + 1, tag.end(), IsNameLetter));
+        const std::string_view name(tag.begin() + 1,
+                                    std::find_if_not(tag.begin() + 1, tag.end(), IsNameLetter));
         if (name.empty()) continue;
         if (std::ranges::find(kElements, name) == std::end(kElements)) {
             findings.Add(at, fmt::format("<{}>", name));

@@ -26,7 +26,8 @@ void TextDrawable::Describe(Schema<TextDrawable>& s) {
 
 TextStyle TextDrawable::Style() const {
     const float smallest = minFontSize > 0 ? minFontSize : fontSize / 2;
-    return {font, fontSize, shrinkToFit ? smallest : 0, lineSpacing, align, verticalAlign, wrap, richText, sprites};
+    return {font,     fontSize, shrinkToFit ? smallest : 0, lineSpacing, align, verticalAlign, wrap,
+            richText, sprites};
 }
 
 const TextLayout& TextDrawable::Layout() const {

@@ -110,7 +110,8 @@ void Place(const Paragraphs& flow, const TextStyle& style, Vec2 box, TextLayout&
         Vec2 pen((box.x - line.width * em) * static_cast<float>(style.align) / 2, -top - line.baseline * em);
         for (const Run& run : line.runs) {
             if (run.kind == Run::Kind::Word) {
-                layout.pieces.push_back({run.text, run.face, run.sprite, pen, run.width * em, run.scale * em, run.color});
+                layout.pieces.push_back(
+                    {run.text, run.face, run.sprite, pen, run.width * em, run.scale * em, run.color});
             }
             pen.x += run.width * em;
         }

@@ -40,7 +40,8 @@ void TrailRenderer::Draw(Painter& painter) const {
     for (const Point& point : points_) {
         if (point.afterGap) finishStroke();
         const float age = static_cast<float>(Time::Now() - point.born) / time;
-        stroke.push_back({point.position, Lerp(width, endWidth, age), Lerp(color, endColor.value_or(color), age)});
+        stroke.push_back(
+            {point.position, Lerp(width, endWidth, age), Lerp(color, endColor.value_or(color), age)});
     }
     finishStroke();
 }

@@ -88,13 +88,15 @@ Atlas::Entry Atlas::PlaceOnPage(const Bitmap& bitmap) {
     }
     page->texture.Upload(padded, spot->x, spot->y);
     const Vec2 corner(spot->x + 1, spot->y + 1), side(kPageSide, kPageSide);
-    return {{.uv = {corner / side, (corner + Vec2(bitmap.width, bitmap.height)) / side}, .padded = true}, page};
+    return {{.uv = {corner / side, (corner + Vec2(bitmap.width, bitmap.height)) / side}, .padded = true},
+            page};
 }
 
 Atlas::Entry Atlas::PlaceAlone(const Bitmap& bitmap, Sampling sampling) {
     Sheet& sheet = sheets_.emplace_front(bitmap.width, bitmap.height, sampling);
     sheet.texture.Upload(bitmap);
-    const bool opaque = std::ranges::all_of(bitmap.pixels, [](const Pixel& pixel) { return pixel[3] == 255; });
+    const bool opaque =
+        std::ranges::all_of(bitmap.pixels, [](const Pixel& pixel) { return pixel[3] == 255; });
     return {{.uv = {{0, 0}, {1, 1}}, .opaque = opaque}, &sheet};
 }
 

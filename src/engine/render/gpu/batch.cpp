@@ -32,7 +32,8 @@ void Batch::BeginFrame(Vec2 screenSize) {
     // All colour is premultiplied. That also gives additive painting, as colour without alpha.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
-    for (GLuint attribute : {Program::kPosition, Program::kUv, Program::kColor}) glEnableVertexAttribArray(attribute);
+    for (GLuint attribute : {Program::kPosition, Program::kUv, Program::kColor})
+        glEnableVertexAttribArray(attribute);
 }
 
 void Batch::SetTarget(GlTexture* target) {
@@ -59,7 +60,8 @@ void Batch::SetMode(const Mode& mode) {
     static const Material kNone;
     const GlTexture* texture = mode.texture ? mode.texture : &atlas.PageWithWhite(texture_);
     const Material& material = mode.material ? *mode.material : kNone;
-    if (texture == texture_ && material == material_ && mode.opaque == opaque_ && SameClip(mode.clip, clip_)) return;
+    if (texture == texture_ && material == material_ && mode.opaque == opaque_ && SameClip(mode.clip, clip_))
+        return;
     Flush();
     texture_ = texture;
     material_ = material;

@@ -32,7 +32,9 @@ public:
 
     void SetMode(const Mode& mode);
     /// Three of these make a triangle. The position is in pixels and the colour premultiplied.
-    void Add(Vec2 position, Vec2 uv, Pixel color) { vertices_.push_back({position * toClip_ - 1.f, uv, color}); }
+    void Add(Vec2 position, Vec2 uv, Pixel color) {
+        vertices_.push_back({position * toClip_ - 1.f, uv, color});
+    }
     void Flush();
 
     /// Compiled on first use.

@@ -16,7 +16,9 @@ Bitmap Bitmap::FromStraight(const uint8_t* rgba, int width, int height, int pitc
     for (int y = 0; y < height; ++y) {
         const uint8_t* in = rgba + size_t(height - 1 - y) * pitch;
         for (int x = 0; x < width; ++x, in += 4) {
-            const auto scaled = [&](int channel) { return static_cast<uint8_t>((in[channel] * in[3] + 127) / 255); };
+            const auto scaled = [&](int channel) {
+                return static_cast<uint8_t>((in[channel] * in[3] + 127) / 255);
+            };
             bitmap.At(x, y) = {scaled(0), scaled(1), scaled(2), in[3]};
         }
     }
@@ -29,7 +31,8 @@ Bitmap Rasterise(const SpriteFile& sprite, int width, int height) {
     const Surface surface(IMG_LoadSVG_RW(stream));
     SDL_RWclose(stream);
     if (!surface) throw Fault("cannot rasterise " + sprite.name + ": " + IMG_GetError());
-    return Bitmap::FromStraight(static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
+    return Bitmap::FromStraight(static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h,
+                                surface->pitch);
 }
 
 }  // namespace bw

@@ -25,7 +25,8 @@ inline uint8_t ToByte(float channel) {
     return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f);
 }
 
-/// Pixels as the GPU takes them: premultiplied, so that filtering leaves no dark rims, and the bottom row first.
+/// Pixels as the GPU takes them: premultiplied, so that filtering leaves no dark rims, and the bottom row
+/// first.
 struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height) : width(width), height(height), pixels(size_t(width) * height) {}

@@ -14,7 +14,8 @@ public:
         Pixel color;
     };
 
-    /// A null texture paints plain colour. `opaque` promises that neither texture nor colours let anything through.
+    /// A null texture paints plain colour. `opaque` promises that neither texture nor colours let anything
+    /// through.
     Brush(const Painter& painter, const GlTexture* texture, bool opaque = false)
         : batch_(painter.batch_), state_(painter.state_) {
         opaque = opaque && state_.tint.a >= 1 && !state_.additive && !state_.material;
@@ -29,7 +30,9 @@ public:
                 state_.additive ? uint8_t{0} : ToByte(alpha)};
     }
 
-    void Add(const Corner& corner) { batch_.Add(state_.toPixels.Point(corner.position), corner.uv, corner.color); }
+    void Add(const Corner& corner) {
+        batch_.Add(state_.toPixels.Point(corner.position), corner.uv, corner.color);
+    }
 
     void Quad(const Corner& a, const Corner& b, const Corner& c, const Corner& d) {
         for (const Corner* corner : {&a, &b, &c, &a, &c, &d}) Add(*corner);

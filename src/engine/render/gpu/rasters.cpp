@@ -67,7 +67,9 @@ const Region& SpriteRaster(Atlas& atlas, Sprite sprite, float scale, Vec2 target
 }
 
 const Region& TileRaster(Atlas& atlas, Sprite sprite, Vec2 pixelSize) {
-    const auto side = [](float pixels) { return std::bit_ceil<unsigned>(Whole(Clamp(pixels, 1.f, kMaxTileSide))); };
+    const auto side = [](float pixels) {
+        return std::bit_ceil<unsigned>(Whole(Clamp(pixels, 1.f, kMaxTileSide)));
+    };
     const unsigned width = side(pixelSize.x), height = side(pixelSize.y);
     const uint64_t key = KeyOf(Kind::Tile, {sprite.File()->id, width, height});
     if (const Region* cached = atlas.Find(key)) return *cached;

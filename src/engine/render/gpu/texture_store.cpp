@@ -20,19 +20,21 @@ GlTexture& TextureStore::Get(const Texture& texture) {
     const auto& data = (texture ? texture : white_).Shared();
     const Picture& picture = data->picture;
     const bool hasPixels = !picture.rgba.empty();
-    const Vec2 size = hasPixels                ? Vec2(picture.width, picture.height)
+    const Vec2 size = hasPixels               ? Vec2(picture.width, picture.height)
                       : data->screenShare > 0 ? screenSize_ * data->screenShare
                                               : data->size;
     const int width = Side(size.x), height = Side(size.y);
 
     Entry& entry = entries_[data];
     if (!entry.texture || entry.texture->width != width || entry.texture->height != height) {
-        entry = {std::make_unique<GlTexture>(width, height, data->smooth ? Sampling::Smooth : Sampling::Sharp)};
+        entry = {
+            std::make_unique<GlTexture>(width, height, data->smooth ? Sampling::Smooth : Sampling::Sharp)};
     }
     if (entry.revision != data->revision) {
         entry.revision = data->revision;
-        entry.texture->Upload(hasPixels ? Bitmap::FromStraight(picture.rgba.data(), width, height, 4 * picture.width)
-                                        : Bitmap(width, height));
+        entry.texture->Upload(
+            hasPixels ? Bitmap::FromStraight(picture.rgba.data(), width, height, 4 * picture.width)
+                      : Bitmap(width, height));
     }
     return *entry.texture;
 }

@@ -8,7 +8,7 @@ namespace bw {
 namespace {
 
 constexpr std::pair<std::string_view, unsigned> kColorNames[] = {
-    {"black", 0x000000},  {"white", 0xffffff},  {"grey", 0x808080},  {"red", 0xf0484a},    {"orange", 0xff9430},
+    {"black", 0x000000},  {"white", 0xffffff}, {"grey", 0x808080}, {"red", 0xf0484a},    {"orange", 0xff9430},
     {"yellow", 0xffd43b}, {"green", 0x4cb944}, {"blue", 0x3a8fe8}, {"purple", 0x9b5de5},
 };
 
@@ -43,7 +43,8 @@ std::optional<Markup::Tag> Markup::TakeTag(std::string_view& text) {
     const std::string_view inside = text.substr(1, close - 1);
     const size_t equals = inside.find('=');
     std::string_view value = equals == std::string_view::npos ? "" : Trimmed(inside.substr(equals + 1));
-    if (value.size() > 1 && value.starts_with('"') && value.ends_with('"')) value = value.substr(1, value.size() - 2);
+    if (value.size() > 1 && value.starts_with('"') && value.ends_with('"'))
+        value = value.substr(1, value.size() - 2);
 
     Tag tag{text.substr(0, close + 1)};
     if (!Apply(Trimmed(inside.substr(0, equals)), value, tag)) return std::nullopt;

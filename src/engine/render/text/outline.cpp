@@ -10,8 +10,9 @@ int AlphaAt(const Bitmap& ink, int x, int y) {
 }
 
 bool IsOnEdge(const Bitmap& ink, int x, int y) {
-    return AlphaAt(ink, x, y) > 0 && std::min({AlphaAt(ink, x, y), AlphaAt(ink, x - 1, y), AlphaAt(ink, x + 1, y),
-                                               AlphaAt(ink, x, y - 1), AlphaAt(ink, x, y + 1)}) < 255;
+    return AlphaAt(ink, x, y) > 0 &&
+           std::min({AlphaAt(ink, x, y), AlphaAt(ink, x - 1, y), AlphaAt(ink, x + 1, y),
+                     AlphaAt(ink, x, y - 1), AlphaAt(ink, x, y + 1)}) < 255;
 }
 
 }  // namespace
@@ -25,7 +26,8 @@ Bitmap Fattened(const Bitmap& ink, float radius) {
     // to the disc's radius, which keeps the result as smooth as the letters.
     std::vector<int> disc;
     for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) disc.push_back(static_cast<int>(255 * (radius - Length(Vec2(x, y)))));
+        for (int x = -reach; x <= reach; ++x)
+            disc.push_back(static_cast<int>(255 * (radius - Length(Vec2(x, y)))));
     }
     std::vector<int> coverage(fat.pixels.size());
     for (int y = 0; y < ink.height; ++y) {
@@ -40,7 +42,8 @@ Bitmap Fattened(const Bitmap& ink, float radius) {
             }
         }
     }
-    for (size_t i = 0; i < coverage.size(); ++i) fat.pixels[i].fill(static_cast<uint8_t>(std::min(coverage[i], 255)));
+    for (size_t i = 0; i < coverage.size(); ++i)
+        fat.pixels[i].fill(static_cast<uint8_t>(std::min(coverage[i], 255)));
     return fat;
 }
 

@@ -39,7 +39,8 @@ bool IsIgnored(char32_t c) {
 
 bool CanBreakBetween(char32_t before, char32_t after) {
     if (IsBlank(before) || before == kZeroWidthBlank) return true;
-    if (IsMark(after) || kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) {
+    if (IsMark(after) || kNeverFirst.find(after) != kNeverFirst.npos ||
+        kNeverLast.find(before) != kNeverLast.npos) {
         return false;
     }
     const bool afterHyphen = before == '-' && after != '-' && !Within(after, '0', '9');
@@ -48,7 +49,8 @@ bool CanBreakBetween(char32_t before, char32_t after) {
 
 class Splitter {
 public:
-    Splitter(const TextStyle& style, std::string& missing) : style_(style), missing_(missing), markup_(style.fontSize) {}
+    Splitter(const TextStyle& style, std::string& missing)
+        : style_(style), missing_(missing), markup_(style.fontSize) {}
 
     std::vector<Run> Split(std::string_view text) {
         while (!text.empty()) {
@@ -65,7 +67,9 @@ public:
 
 private:
     Run NewRun(char32_t first) const {
-        return {.color = markup_.CurrentColor(), .scale = markup_.Scale(), .canStartLine = CanBreakBetween(previous_, first)};
+        return {.color = markup_.CurrentColor(),
+                .scale = markup_.Scale(),
+                .canStartLine = CanBreakBetween(previous_, first)};
     }
 
     void AddSprite(int index, std::string_view source) {
@@ -88,14 +92,15 @@ private:
         Run* last = runs_.empty() || runs_.back().kind != Run::Kind::Word ? nullptr : &runs_.back();
         const bool followsLetter = IsMark(code) && last && last->face;
         const bool isJoiner = Within(code, 0x200c, 0x200d);
-        run.face = followsLetter && (isJoiner || last->face->Has(code)) ? last->face
-                                                                        : Typeface::For(character.code, style_.font);
+        run.face = followsLetter && (isJoiner || last->face->Has(code))
+                       ? last->face
+                       : Typeface::For(character.code, style_.font);
         if (!run.face) {
             ReportMissing(character.bytes);
             run.face = &Typeface::Of(style_.font);
         }
-        const bool continues = last && run.kind == Run::Kind::Word && !run.canStartLine && last->face == run.face &&
-                               last->scale == run.scale && last->color == run.color;
+        const bool continues = last && run.kind == Run::Kind::Word && !run.canStartLine &&
+                               last->face == run.face && last->scale == run.scale && last->color == run.color;
         (continues ? *last : runs_.emplace_back(run)).text += character.bytes;
     }
 
@@ -113,7 +118,9 @@ private:
 }  // namespace
 
 void Run::Measure() {
-    if (sprite) width = scale * (kInlineSpriteHeight * sprite.PixelSize().x / sprite.PixelSize().y + kInlineSpriteGap);
+    if (sprite)
+        width =
+            scale * (kInlineSpriteHeight * sprite.PixelSize().x / sprite.PixelSize().y + kInlineSpriteGap);
     if (face) width = scale * face->Width(text);
 }
 

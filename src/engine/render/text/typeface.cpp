@@ -118,7 +118,8 @@ float Typeface::Width(const std::string& word) const {
     if (widths_.size() > kMaxRememberedWidths) widths_.clear();
     const auto [entry, isNew] = widths_.try_emplace(word);
     if (isNew) {
-        const int pixels = PixelWidth(measuring_.get(), Spaced(word)) - PixelWidth(measuring_.get(), Spaced(""));
+        const int pixels =
+            PixelWidth(measuring_.get(), Spaced(word)) - PixelWidth(measuring_.get(), Spaced(""));
         entry->second = static_cast<float>(pixels) / kMeasuringEm;
     }
     return entry->second;

@@ -24,7 +24,8 @@ public:
     bool Has(char32_t character) const;
     /// In ems.
     float Width(const std::string& word) const;
-    /// White, cropped to its ink, with the em that many pixels and every stroke widened by `outline` ems a side.
+    /// White, cropped to its ink, with the em that many pixels and every stroke widened by `outline` ems a
+    /// side.
     Bitmap Rasterise(const std::string& word, int em, float outline) const;
 
     uint32_t id = 0;    ///< Unique in the process.

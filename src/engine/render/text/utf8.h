@@ -15,7 +15,12 @@ inline Character TakeCharacter(std::string_view& rest) {
     const std::string_view text = rest;
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned lead = byte(0);
-    const size_t count = lead < 0x80 ? 1 : lead < 0xc2 ? 0 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : lead < 0xf5 ? 4 : 0;
+    const size_t count = lead < 0x80   ? 1
+                         : lead < 0xc2 ? 0
+                         : lead < 0xe0 ? 2
+                         : lead < 0xf0 ? 3
+                         : lead < 0xf5 ? 4
+                                       : 0;
     rest.remove_prefix(1);
     if (count == 0 || count > text.size()) return {U'?', "?"};
     char32_t code = count == 1 ? lead : lead & (0x7f >> count);
