@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio_device.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/host.h"
@@ -15,17 +16,19 @@ struct Devices {
     InputSource& input;
     Display& display;
     Host& host;
+    AudioDevice& audio;
 };
 
 /// A phone that scripts and tests steer.
 struct SimulatedDevices {
-    Devices View() { return {clock, store, input, display, host}; }
+    Devices View() { return {clock, store, input, display, host, audio}; }
 
     SimulatedClock clock;
     Store store;
     SimulatedInput input;
     SimulatedDisplay display;
     SimulatedHost host;
+    SilentAudio audio;
 };
 
 }  // namespace bw::platform

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace bw::platform {
 
 struct PixelSize {
     int width = 0;
     int height = 0;
 };
+
+/// Reads "540x960". Empty for anything else, and for a size that no window could have.
+std::optional<PixelSize> ParsePixelSize(std::string_view text);
 
 /// The area that the game fills.
 class Display {

@@ -51,7 +51,7 @@ private:
     std::unique_ptr<SaveFile> file_;
     std::vector<std::string> problems_;
     int commitsUntilRetry_ = 0;
-    bool failing_ = false;
+    bool toldOfFailure_ = false;
 };
 
 }  // namespace bw::platform

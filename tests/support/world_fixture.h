@@ -8,15 +8,18 @@
 
 #include "engine/content/content.h"
 #include "engine/content/prefab.h"
+#include "engine/engine.h"
 #include "engine/gameplay.h"
 #include "engine/scene/world.h"
+#include "platform/folders.h"
 
 namespace bw {
 
-/// A bare world without devices, for tests of components. A test fails if it leaves an engine fault behind
-/// that it has not announced in `expectedFaults`. Tests run in the project's root.
+/// A bare world on simulated devices, for tests of components. A test fails if it leaves an engine fault
+/// behind that it has not announced in `expectedFaults`. Tests run in the project's root.
 class WorldFixture : public ::testing::Test {
 protected:
+    WorldFixture() { AttachDevices(world, devices.View()); }
     void TearDown() override { EXPECT_EQ(world.FaultCount(), expectedFaults) << world.LastFault(); }
 
     /// Builds an object tree from YAML.
@@ -43,7 +46,8 @@ protected:
 
     std::vector<std::string> log;
     int expectedFaults = 0;
-    Content content{{"content"}};
+    platform::SimulatedDevices devices;
+    Content content{platform::ContentFolders()};
     World world{content, 1, [this](LogLevel, std::string_view line) { log.emplace_back(line); }};
 
 private:

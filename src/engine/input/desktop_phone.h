@@ -31,7 +31,7 @@ bool IsShaking();
 float Angle();
 
 /// Lifts the parked fingers and stands the phone upright, so that one puzzle's answer does not leak into the
-/// next. What real sensors report stays.
+/// next. Real sensors have their say again with their next reading.
 void Reset();
 
 }  // namespace bw::DesktopPhone

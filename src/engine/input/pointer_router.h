@@ -2,7 +2,7 @@
 
 #include <array>
 #include <functional>
-#include <vector>
+#include <map>
 
 #include "engine/input/input.h"
 #include "engine/scene/system.h"
@@ -26,6 +26,7 @@ public:
     /// What a press there would go to; null for nothing.
     Object* Pick(const Pointer& pointer) const;
     Object* Pick(PickLayer layer, const Pointer& pointer) const;
+    bool IsOverInterface(const Pointer& pointer) const;
 
     /// The object that the touch holds; null for none.
     Object* HeldBy(int id) const;
@@ -38,12 +39,14 @@ public:
 
 private:
     struct Hold {
-        int id;
         Ref<Object> object;
+        bool justTakenByInterface = false;
     };
 
+    void Press(const Pointer& pointer);
+
     std::array<Picker, 2> pickers_;
-    std::vector<Hold> holds_;
+    std::map<int, Hold> holds_;  ///< By touch id.
 };
 
 }  // namespace bw

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/input/desktop_phone.h"
+#include "engine/input/touch_tracker.h"
+
+namespace bw {
+
+/// Makes fingers with a mouse: the left button is finger 0, a right click parks or lifts another, and a drag
+/// with Ctrl held has a mirror image about the point where Ctrl went down.
+class MouseFingers {
+public:
+    explicit MouseFingers(TouchTracker& tracker) : tracker_(tracker) {}
+
+    void Handle(const platform::MouseEvent& event);
+    void SetControl(bool held);
+    void LiftParked();
+    /// For when all touches have been cancelled.
+    void Forget();
+
+    List<DesktopPhone::FingerMark> Marks() const;
+
+private:
+    struct Finger {
+        int id;
+        Vec2 screen;
+    };
+
+    void Press();
+    void ParkOrLift();
+    int FreeId() const;
+    /// Never so near the cursor that the two fingers would begin on one spot.
+    Vec2 PivotForPress() const;
+    Vec2 Mirrored(Vec2 pivot) const { return pivot * 2.f - cursor_; }
+
+    TouchTracker& tracker_;
+    Vec2 cursor_;
+    Vec2 pivot_;
+    bool controlHeld_ = false;
+    bool pressed_ = false;
+    std::optional<int> mirrorId_;
+    List<Finger> parked_;  ///< Oldest first.
+};
+
+}  // namespace bw

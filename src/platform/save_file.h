@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/value_database.h"
+
+namespace bw::platform {
+
+/// The save on disk: "save.db", its last good copy "save.backup.db", and the claim on their folder that keeps
+/// a second game out. The claim ends with the process, however that ends.
+class SaveFile {
+public:
+    /// Throws a PlatformError when another copy of the game has the folder.
+    explicit SaveFile(const std::string& folder);
+    ~SaveFile();
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
+
+    /// The newest values that can be had. A damaged file is set aside under another name, and `problems` gets
+    /// a sentence about it. Throws a PlatformError when another program has the file.
+    StoredValues Load(std::vector<std::string>& problems);
+
+    /// Throws a DatabaseError when the disk refuses, or did so at `Load`.
+    void Write(const StoredValues& values, const std::set<std::string>& keys);
+    /// Waits for the disk and renews the last good copy, as far as the disk allows.
+    void Secure(const StoredValues& values);
+
+private:
+    StoredValues OpenForWriting();
+    StoredValues Rebuild(const StoredValues& values);
+    StoredValues ReadWithoutWriting() const;
+    std::optional<StoredValues> ReadBackup() const;
+
+    std::string path_;
+    std::string backupPath_;
+    int folderHandle_ = -1;
+    std::optional<ValueDatabase> database_;
+    bool backupIsStale_ = false;
+};
+
+}  // namespace bw::platform
