@@ -83,7 +83,7 @@ public:
 /// The queue that scripts and tests play into.
 class SimulatedInput final : public InputSource {
 public:
-    void Push(InputEvent event) { events_.push_back(std::move(event)); }
+    void Push(InputEvent event);
     /// Finger 0 down and up again; the game sees that over two ticks.
     void Tap(float x, float y);
     /// The key down and up again.
