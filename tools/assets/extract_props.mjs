@@ -11,6 +11,9 @@ const kSet = fileURLToPath(new URL('../../node_modules/@iconify-json/fluent-emoj
 const kMostSuggestions = 8;
 // A name that goes on with a parameter or a format field is not a whole name.
 const kMention = /(?<![\w-])props\/([a-z0-9]+(?:-[a-z0-9]+)*)(?![\w/${-])/g;
+const kCommentLine = /^[ \t]*(\/\/|# ).*/gm;
+
+const blanks = (text) => ' '.repeat(text.length);
 
 /** Maps each name to the place of its first mention. */
 function findMentions(folders) {
@@ -22,7 +25,7 @@ function findMentions(folders) {
             if (!entry.isFile() || !/\.(yaml|cpp|h)$/.test(file)) continue;
             const text = fs.readFileSync(file, 'utf8');
             if (!text.includes('props/')) continue;
-            for (const {1: name, index} of text.matchAll(kMention)) {
+            for (const {1: name, index} of text.replace(kCommentLine, blanks).matchAll(kMention)) {
                 if (!mentions.has(name)) mentions.set(name, `${file}:${text.slice(0, index).split('\n').length}`);
             }
         }
@@ -65,7 +68,7 @@ if (mentions.size > 0) {
         const svg = svgOf(set, name);
         if (svg) {
             fs.writeFileSync(path.join(out, `${name}.svg`), svg);
-        } else {
+        } else if (!place.startsWith('tests')) {  // A test may ask for a missing picture on purpose.
             console.error(`${place}: the prop set has no "${name}"${suggestions(set, name)}`);
             process.exitCode = 1;
         }
