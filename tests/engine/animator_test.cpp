@@ -32,7 +32,8 @@ protected:
         arm = object->Find("Arm");
     }
     static std::string Yaml(const std::string& fields) {
-        return "{at: [1, 2], AnimatedDial: {}, children: [{name: Arm, scale: 2}], Animator: {" + fields + "}}";
+        return "{at: [1, 2], AnimatedDial: {}, children: [{name: Arm, scale: 2}], Animator: {" + fields +
+               "}}";
     }
 
     Ref<Object> object, arm;
@@ -61,7 +62,7 @@ TEST(Curve, SmoothKeysAreNotOvershotAndALoopKeepsItsSpeedAcrossTheSeam) {
 }
 
 TEST_F(AnimatorTest, TracksDrivePosesRelativeToRestAndFieldsOutright) {
-    Make(R"(start: a, states: {a: {ease: linear, x: [0, 4], y absolute: [0, 1], Arm.scale: [1, 3],
+    Make(R"(start: a, states: {a: {length: 1, ease: linear, x: [0, 4], y absolute: [0, 1], Arm.scale: [1, 3],
             Arm.active: {0: true, 0.75: false}, level: [10, 20], alpha: [1, 0]}, b: {}})");
     RunFor(0.5f);
     EXPECT_NEAR(Distance(object->Position(), {3, 0.5f}), 0, 1e-3f);
@@ -79,7 +80,9 @@ TEST_F(AnimatorTest, TracksDrivePosesRelativeToRestAndFieldsOutright) {
 }
 
 TEST_F(AnimatorTest, EventsFireOnceARoundAndReplayingDoesNotRestart) {
-    Make("states: {idle: {loop: true, length: 0.5, events: {0: Ring, 0.25: Ring}}, once: {events: {0.15: Ring}}}");
+    Make(
+        "states: {idle: {loop: true, length: 0.5, events: {0: Ring, 0.25: Ring}}, once: {events: {0.15: "
+        "Ring}}}");
     RunFor(4.9f);
     EXPECT_EQ(dial->rings, 20);
     for (int tick = 1; tick <= 60; ++tick) {

@@ -99,7 +99,9 @@ const AnimatorState* Animator::FindState(std::string_view name) const {
 }
 
 void Animator::ReportMissing(const char* kind, std::string_view name) const {
-    Guarded(this, [&] { throw Fault(std::string("the animator has no ") + kind + " '" + std::string(name) + "'"); });
+    Guarded(this, [&] {
+        throw Fault(std::string("the animator has no ") + kind + " '" + std::string(name) + "'");
+    });
 }
 
 void Animator::Enter(const AnimatorState* state) {
@@ -148,7 +150,8 @@ void Animator::Apply() {
             target.Picture() = state.pictures[static_cast<size_t>(value)];
             continue;
         }
-        if (track.relative) value = IsScale(target.channel) ? 1 + (value - 1) * state.amount : value * state.amount;
+        if (track.relative)
+            value = IsScale(target.channel) ? 1 + (value - 1) * state.amount : value * state.amount;
         held.Write(value, track.relative);
     }
 }

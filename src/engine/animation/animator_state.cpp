@@ -54,7 +54,8 @@ private:
     ChannelCurves ReadComponentTrack(const TrackSource& track, AnimatedValue& value) {
         if (value.component && track.property == "enabled") return ReadFlagTrack(track);
         if (FindField(track.property, value)) return ReadField(track, *value.component, *value.field);
-        if (track.property == "alpha" && FindField("color", value) && value.field->In<Color>(*value.component))
+        if (track.property == "alpha" && FindField("color", value) &&
+            value.field->In<Color>(*value.component))
             return {{Channel::Alpha, track.ReadNumbers()}};
         track.keys->Fail("'" + value.object->name + "' has no property '" + track.property + "'");
     }

@@ -7,8 +7,8 @@
 
 namespace bw {
 
-/// Carries its object along with a bone of its parent's rig: a balloon in a hand, a helmet on a head. The pose
-/// that the object has when it starts becomes its offset from the bone.
+/// Carries its object along with a bone of its parent's rig: a balloon in a hand, a helmet on a head. The
+/// pose that the object has when it starts becomes its offset from the bone.
 class BoneFollower : public Component {
 public:
     std::string bone;

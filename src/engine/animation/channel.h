@@ -41,7 +41,8 @@ struct ChannelCurve {
 };
 using ChannelCurves = std::vector<ChannelCurve>;
 
-/// The curves of a track on `x`, `y`, `at`, `angle`, `scale`, `scaleX`, `scaleY` or `active`; none for any other.
+/// The curves of a track on `x`, `y`, `at`, `angle`, `scale`, `scaleX`, `scaleY` or `active`; none for any
+/// other.
 ChannelCurves ReadPoseTrack(const TrackSource& track);
 ChannelCurves ReadVectorTrack(const TrackSource& track);
 /// Red, green, blue and alpha, in that order.

@@ -181,13 +181,15 @@ Curve TrackSource::ReadNumbers() const {
 Curve TrackSource::ReadSteps(const std::function<float(const Node&)>& value) const {
     // Every entry of a list gets an equal share of the time, the last one too.
     TrackSource shares = *this;
-    if (const auto count = static_cast<float>(keys->items.size()); count > 1) shares.span *= (count - 1) / count;
+    if (const auto count = static_cast<float>(keys->items.size()); count > 1)
+        shares.span *= (count - 1) / count;
     std::vector<Curve::Key> steps = ReadKeys(shares, value, false);
     for (Curve::Key& key : steps) key.ease = Ease::Step;
     return {std::move(steps), span};
 }
 
-ClipSource ClipSource::Read(const Node& node, const Lookup& lookup, std::span<const std::string_view> settings) {
+ClipSource ClipSource::Read(const Node& node, const Lookup& lookup,
+                            std::span<const std::string_view> settings) {
     return ClipReader{lookup, settings}.Read(node);
 }
 

@@ -39,7 +39,8 @@ struct ClipSource {
     using Lookup = std::function<const Node&(const Node& name)>;
 
     /// `settings` are the keys, beyond those of every clip, that are not tracks.
-    static ClipSource Read(const Node& node, const Lookup& lookup, std::span<const std::string_view> settings);
+    static ClipSource Read(const Node& node, const Lookup& lookup,
+                           std::span<const std::string_view> settings);
 
     /// Null when neither the clip nor one that it uses has it.
     const Node* Setting(std::string_view name) const;

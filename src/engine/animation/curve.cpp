@@ -79,8 +79,8 @@ Curve::Curve(std::vector<Key> keys, float length) : keys_(std::move(keys)) {
 
 float Curve::At(float time) const {
     if (keys_.empty()) return 1;
-    const auto to =
-        std::find_if(keys_.begin(), keys_.end(), [&](const Key& key) { return key.time > time + kTimeSlack; });
+    const auto to = std::find_if(keys_.begin(), keys_.end(),
+                                 [&](const Key& key) { return key.time > time + kTimeSlack; });
     if (to == keys_.begin()) return to->value;
     const Key& from = *(to - 1);
     if (to == keys_.end()) return from.value;

@@ -13,7 +13,8 @@ enum class Ease : uint8_t { Smooth, Linear, Step, In, Out, Back, Bounce, Elastic
 /// From its name in content files, which is in lower case.
 std::optional<Ease> ParseEase(std::string_view name);
 
-/// One number over time. Vectors and colours are a curve for each part; pictures and flags are stepped numbers.
+/// One number over time. Vectors and colours are a curve for each part; pictures and flags are stepped
+/// numbers.
 class Curve {
 public:
     struct Key {

@@ -4,6 +4,7 @@
 
 #include "engine/animation/rig_pose.h"
 #include "engine/core/random.h"
+#include "engine/render/geometry.h"
 #include "engine/render/painter.h"
 #include "engine/scene/schema.h"
 
@@ -181,7 +182,8 @@ Affine Rig::BoneToLocal(std::string_view bone) const {
 void Rig::Draw(Painter& painter) const {
     std::vector<PlacedBone> bones = PlaceBones();
     std::erase_if(bones, [](const PlacedBone& bone) { return !bone.IsVisible(); });
-    std::stable_sort(bones.begin(), bones.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    std::stable_sort(bones.begin(), bones.end(),
+                     [](const auto& a, const auto& b) { return a.order < b.order; });
     const Affine toWorld = painter.Transform();
     for (const PlacedBone& bone : bones) {
         painter.SetTransform(toWorld * bone.toRig);
@@ -193,12 +195,8 @@ Rect Rig::LocalBounds() const {
     Rect bounds;
     for (const PlacedBone& bone : PlaceBones()) {
         if (!bone.IsVisible()) continue;
-        const auto [low, high] = bone.rect;
-        for (const Vec2 corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
-            const Vec2 p = bone.toRig.Point(corner);
-            bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)};
-            bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)};
-        }
+        const Rect covered = BoundsOf(bone.rect, bone.toRig);
+        bounds = {Min(bounds.min, covered.min), Max(bounds.max, covered.max)};
     }
     return bounds;
 }

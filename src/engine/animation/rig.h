@@ -19,8 +19,8 @@ struct RigData;
 struct RigSkin;
 
 /// A cut-out character from a file under "rigs/" (docs/animation.md). Each track plays one clip, with others
-/// queued behind it; a higher track overrides what it has keys for. A tick only moves the playheads: the bones
-/// are posed when the rig is drawn or asked. Hiding it pauses it.
+/// queued behind it; a higher track overrides what it has keys for. A tick only moves the playheads: the
+/// bones are posed when the rig is drawn or asked. Hiding it pauses it.
 ///
 /// Asking for a clip or a skin that it does not have counts as an engine fault, but throws nothing.
 class Rig : public Drawable, public Animated {
@@ -65,7 +65,9 @@ public:
     /// From a bone's space to this object's, as posed now; a Fault for an unknown bone.
     Affine BoneToLocal(std::string_view bone) const;
     /// In the world.
-    Vec2 BonePosition(std::string_view bone) const { return Owner().ToWorld().Point(BoneToLocal(bone).origin); }
+    Vec2 BonePosition(std::string_view bone) const {
+        return Owner().ToWorld().Point(BoneToLocal(bone).origin);
+    }
 
     void Animate(float seconds) override;
     void Draw(Painter& painter) const override;

@@ -17,7 +17,8 @@ using Layers = std::vector<const Node*>;
 
 template <class T>
 const T* FindNamed(const std::vector<T>& items, std::string_view name) {
-    const auto found = std::find_if(items.begin(), items.end(), [&](const T& item) { return item.name == name; });
+    const auto found =
+        std::find_if(items.begin(), items.end(), [&](const T& item) { return item.name == name; });
     return found == items.end() ? nullptr : &*found;
 }
 
@@ -65,7 +66,8 @@ private:
     void ReadFiles() {
         for (std::string path = rig_.path;;) {
             const Node& file = decoder_.content.Document(path);
-            file.AllowOnly({"extends", "folder", "pixelsPerUnit", "bones", "skins", "overlays", "fade", "clips"});
+            file.AllowOnly(
+                {"extends", "folder", "pixelsPerUnit", "bones", "skins", "overlays", "fade", "clips"});
             files_.insert(files_.begin(), &file);
             const Node* base = file.Find("extends");
             if (!base) return;
@@ -154,7 +156,8 @@ private:
             for (ChannelCurve& curve : ReadTrack(track))
                 clip.tracks.push_back({bone, curve.channel, std::move(curve.curve)});
         }
-        for (const ClipSource::Event& event : source.events) clip.cues.push_back({event.time, event.action->AsText()});
+        for (const ClipSource::Event& event : source.events)
+            clip.cues.push_back({event.time, event.action->AsText()});
         return clip;
     }
 
@@ -164,7 +167,8 @@ private:
         if (track.property == "alpha") return {{Channel::Alpha, track.ReadNumbers()}};
         if (track.property == "order") return {{Channel::Number, track.ReadSteps(&Node::AsFloat)}};
         if (track.property == "sprite")
-            return {{Channel::Picture, track.ReadSteps([this](const Node& key) { return PictureNumber(key); })}};
+            return {
+                {Channel::Picture, track.ReadSteps([this](const Node& key) { return PictureNumber(key); })}};
         ChannelCurves curves = ReadPoseTrack(track);
         if (curves.empty()) track.keys->Fail("a bone has no property '" + track.property + "'");
         return curves;
@@ -180,7 +184,8 @@ private:
     void ReadSkins() {
         // The rig's own skins come before those that it inherits, so that it chooses its default.
         for (const Node* entry : EntriesOf({files_.rbegin(), files_.rend()}, "skins")) {
-            if (!rig_.FindSkin(entry->key)) rig_.skins.push_back(ReadSkin(entry->key, SkinLayers(*entry, entry->key)));
+            if (!rig_.FindSkin(entry->key))
+                rig_.skins.push_back(ReadSkin(entry->key, SkinLayers(*entry, entry->key)));
         }
         if (rig_.skins.empty()) rig_.skins.push_back(ReadSkin("default", {}));
     }
@@ -207,7 +212,8 @@ private:
         for (const Node* entry : EntriesOf(layers, "bones")) {
             const int bone = BoneNamed(*entry, entry->key);
             if (entry->IsMap()) ReadBoneSetup(*entry, skin.bones[bone]);
-            if (const Node* picture = entry->IsScalar() ? entry : entry->Find("sprite")) pictureNames[bone] = picture;
+            if (const Node* picture = entry->IsScalar() ? entry : entry->Find("sprite"))
+                pictureNames[bone] = picture;
         }
         for (size_t bone = 0; bone < pictureNames.size(); ++bone) {
             if (pictureNames[bone]) skin.bones[bone].sprite = FindPicture(*pictureNames[bone], folders);
@@ -217,8 +223,8 @@ private:
     }
 
     void ReadBoneSetup(const Node& node, BoneSetup& bone) const {
-        node.AllowOnly(
-            {"parent", "behind", "at", "angle", "scale", "color", "order", "active", "sprite", "pivot", "width"});
+        node.AllowOnly({"parent", "behind", "at", "angle", "scale", "color", "order", "active", "sprite",
+                        "pivot", "width"});
         const auto read = [&](std::string_view key, auto& value) {
             if (const Node* entry = node.Find(key)) Decode(*entry, decoder_, value);
         };
@@ -235,7 +241,8 @@ private:
     Sprite FindPicture(const Node& name, const Layers& folders) const {
         for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
             const std::string inFolder = (*folder)->AsText() + "/" + name.AsText();
-            if (decoder_.content.Exists("art/" + inFolder + ".svg")) return Sprite::Load(decoder_.content, inFolder);
+            if (decoder_.content.Exists("art/" + inFolder + ".svg"))
+                return Sprite::Load(decoder_.content, inFolder);
         }
         Sprite sprite;
         Decode(name, decoder_, sprite);

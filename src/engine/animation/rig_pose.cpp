@@ -21,7 +21,8 @@ Rect PictureRect(Sprite sprite, const BoneSetup& setup, float pixelsPerUnit) {
 }  // namespace
 
 RigPose::RigPose(const RigData& rig)
-    : rig_(&rig), bones_(rig.bones.size(), Bone{{0, 0, 0, 1, 1, 1, 1, 1, 1, kAsInSkin, kAsInSkin, kAsInSkin}}) {}
+    : rig_(&rig),
+      bones_(rig.bones.size(), Bone{{0, 0, 0, 1, 1, 1, 1, 1, 1, kAsInSkin, kAsInSkin, kAsInSkin}}) {}
 
 void RigPose::Apply(const RigClip& clip, float time) {
     for (const RigClip::Track& track : clip.tracks)
@@ -53,7 +54,8 @@ std::vector<PlacedBone> RigPose::Place(const RigSkin& skin) const {
         bone.color = setup.color * Color{pose(Red), pose(Green), pose(Blue), Clamp01(pose(Alpha))};
         bone.active = pose(Flag) == kAsInSkin ? setup.active : pose(Flag) != 0;
         bone.order = pose(Number) == kAsInSkin ? setup.order : pose(Number);
-        bone.sprite = pose(Picture) == kAsInSkin ? setup.sprite : skin.pictures[static_cast<size_t>(pose(Picture))];
+        bone.sprite =
+            pose(Picture) == kAsInSkin ? setup.sprite : skin.pictures[static_cast<size_t>(pose(Picture))];
         if (bone.sprite) bone.rect = PictureRect(bone.sprite, setup, rig_->pixelsPerUnit);
 
         if (const int above = rig_->bones[index].parent; above >= 0) {

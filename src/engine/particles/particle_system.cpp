@@ -96,11 +96,13 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
-    for (ParticleSystem* system : Owner().GetComponentsInChildren<ParticleSystem>()) system->emitting_ = false;
+    for (ParticleSystem* system : Owner().GetComponentsInChildren<ParticleSystem>())
+        system->emitting_ = false;
 }
 
 void ParticleSystem::Clear() {
-    for (ParticleSystem* system : Owner().GetComponentsInChildren<ParticleSystem>()) system->particles_.clear();
+    for (ParticleSystem* system : Owner().GetComponentsInChildren<ParticleSystem>())
+        system->particles_.clear();
 }
 
 void ParticleSystem::SetShape(const SpriteRenderer& picture) {
@@ -250,8 +252,8 @@ void ParticleSystem::Draw(Painter& painter) const {
         const float heading = alignToMotion ? AngleOf(particle.velocity) : 0;
         Color tint = color * particle.color * colorOverLife.At(life);
         tint.a *= Clamp01(alphaOverLife.At(life));
-        painter.SetTransform(toWorld *
-                             Affine::FromPose(particle.position, particle.angle + heading, {scale, scale * turned}));
+        painter.SetTransform(
+            toWorld * Affine::FromPose(particle.position, particle.angle + heading, {scale, scale * turned}));
         painter.DrawSprite(particle.sprite, tint);
     }
 }

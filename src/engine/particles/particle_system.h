@@ -62,8 +62,8 @@ public:
 
     // These three also reach the systems on shown descendants.
 
-    /// Begins the emission anew, the burst at once; particles in flight stay. A looping system that is emitting just goes on, and
-    /// a hidden one does nothing.
+    /// Begins the emission anew, the burst at once; particles in flight stay. A looping system that is
+    /// emitting just goes on, and a hidden one does nothing.
     void Play();
     /// Ends the emission and lets the particles live out their lives.
     void Stop();
@@ -119,9 +119,10 @@ private:
 
     std::vector<Particle> particles_;
     RandomStream random_{0};
-    std::optional<Affine> placedShape_;  ///< From the unit square of a picture given to `SetShape` to the world.
-    float clock_ = 0;                    ///< Seconds into the cycle; negative during the delay.
-    float owed_ = 0;                     ///< The fraction of a particle that the rate has built up.
+    std::optional<Affine>
+        placedShape_;  ///< From the unit square of a picture given to `SetShape` to the world.
+    float clock_ = 0;  ///< Seconds into the cycle; negative during the delay.
+    float owed_ = 0;   ///< The fraction of a particle that the rate has built up.
     bool emitting_ = false;
     bool burstDue_ = false;
     bool warmingDue_ = false;
