@@ -76,7 +76,7 @@ private:
     void Sync();
     void Build(b2Body& body, const Affine& toBody);
     void RemoveFixtures();
-    void LeaveWorld();
+    void RemoveOwnBody();
 
     Vec2 offset_;
     bool trigger_ = false;

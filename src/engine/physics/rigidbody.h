@@ -127,6 +127,7 @@ private:
     b2Joint* positionLock_ = nullptr;
     bool stale_ = false;
     bool poseStale_ = false;
+    bool isSweeping_ = false;
     bool wasAwake_ = false;
 };
 
