@@ -25,6 +25,8 @@ std::optional<b2PolygonShape> MakePolygon(const List<Vec2>& points) {
 
     // Filled in by hand: `Set` welds corners by rules of its own and aborts when too few are left.
     b2PolygonShape polygon;
+    std::ranges::fill(polygon.m_vertices, b2Vec2_zero);
+    std::ranges::fill(polygon.m_normals, b2Vec2_zero);
     polygon.m_count = corners.Count();
     for (int i = 0; i < corners.Count(); ++i) {
         const Vec2 side = corners[(i + 1) % corners.Count()] - corners[i];
