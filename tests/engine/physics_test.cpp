@@ -236,7 +236,7 @@ TEST_F(PhysicsTest, NoValueAtRunTimeAbortsTheSolver) {
         EdgeCollider: {points: [[0, 0], [1, 0]]}, PolygonCollider: {points: [[0, 0], [1, 0], [0, 1]]}})");
     const float nan = std::numeric_limits<float>::quiet_NaN(), infinity = std::numeric_limits<float>::infinity();
     for (const float value : {0.f, 1e-30f, 1e-4f, 3e-3f, -1.f, 9e3f, 1e30f, infinity, nan}) {
-        for (const Vec2 scale : {Vec2(value, value), Vec2(value, 1), Vec2(1, 1)}) {
+        for (const Vec2& scale : {Vec2(value, value), Vec2(value, 1), Vec2(1, 1)}) {
             thing->SetLocalScale(scale);
             thing->SetPose(scale.x == 1 ? Vec2(value, value) : Vec2(0, 1), scale.x == 1 ? value : 0);
             Tick(2);
