@@ -55,7 +55,9 @@ void FillBare(b2World& world) {
         body.type = type;
         body.position = ToB2(at);
         body.angularDamping = 0.05f;
-        world.CreateBody(&body)->CreateFixture(&shape, 1 / (kPi * kRadius * kRadius))->SetFriction(PhysicsMaterial{}.friction);
+        world.CreateBody(&body)
+            ->CreateFixture(&shape, 1 / (kPi * kRadius * kRadius))
+            ->SetFriction(PhysicsMaterial{}.friction);
     };
     for (const Rect& wall : kTank) {
         b2PolygonShape box;
@@ -87,7 +89,8 @@ void TickAgainstBareStep(benchmark::State& state) {
         for (int i = 0; i < kSteps; ++i) {
             ticks += SecondsOf([&] { world.Tick(); });
             steps += SecondsOf([&] {
-                bare.Step(Time::kPhysicsStep, PhysicsSystem::kVelocityIterations, PhysicsSystem::kPositionIterations);
+                bare.Step(Time::kPhysicsStep, PhysicsSystem::kVelocityIterations,
+                          PhysicsSystem::kPositionIterations);
             });
         }
     }

@@ -31,7 +31,9 @@ public:
         onEnter();
     }
     void OnCollisionStay(const Collision&) override { ++stays; }
-    void OnCollisionExit(const Collision& collision) override { heard.push_back("exit " + collision.Other().name); }
+    void OnCollisionExit(const Collision& collision) override {
+        heard.push_back("exit " + collision.Other().name);
+    }
     void OnTriggerEnter(Collider& other) override { heard.push_back("in " + other.Owner().name); }
     void OnTriggerExit(Collider& other) override { heard.push_back("out " + other.Owner().name); }
 };
@@ -40,10 +42,13 @@ BW_COMPONENT(ContactProbe);
 class PhysicsTest : public WorldFixture {
 protected:
     /// Its top is at y = 0.
-    Ref<Object> Floor() { return Build("{name: Floor, at: [0, -0.5], BoxCollider: {size: [20, 1]}, ContactProbe: {}}"); }
+    Ref<Object> Floor() {
+        return Build("{name: Floor, at: [0, -0.5], BoxCollider: {size: [20, 1]}, ContactProbe: {}}");
+    }
     Ref<Object> Ball(Vec2 at, const std::string& body = "{}") {
-        return Build(fmt::format("{{name: Ball, at: [{}, {}], Rigidbody: {}, CircleCollider: {{}}, ContactProbe: {{}}}}",
-                                 at.x, at.y, body));
+        return Build(fmt::format(
+            "{{name: Ball, at: [{}, {}], Rigidbody: {}, CircleCollider: {{}}, ContactProbe: {{}}}}", at.x,
+            at.y, body));
     }
     static ContactProbe& Probe(Object* object) { return *object->GetComponent<ContactProbe>(); }
     static Rigidbody& Body(Object* object) { return *object->GetComponent<Rigidbody>(); }
@@ -119,7 +124,8 @@ TEST_F(PhysicsTest, TriggersNeedABodyOfAnyKindOnOneSide) {
     item->SetPosition({3, 0});
     RunFor(0.1f);
     EXPECT_THAT(Probe(zone).heard, ElementsAre("in Tip", "out Tip"));
-    EXPECT_THAT(Probe(item).heard, ::testing::UnorderedElementsAre("in Zone", "in Wall", "out Zone", "out Wall"));
+    EXPECT_THAT(Probe(item).heard,
+                ::testing::UnorderedElementsAre("in Zone", "in Wall", "out Zone", "out Wall"));
 }
 
 TEST_F(PhysicsTest, TheLayerTableDecidesWhatMeetsAlsoAfterAChangeOfLayer) {
@@ -156,7 +162,8 @@ TEST_F(PhysicsTest, AKinematicMoveCarriesItsLoadAndEndsOnTheSpot) {
     const auto lift = Build("{Rigidbody: {type: Kinematic}, BoxCollider: {size: [3, 1]}}");
     const auto ball = Ball({0, 1});
     RunFor(2);
-    for (int i = 0; i < 120; ++i, Tick()) Body(lift).MovePosition(MoveTowards(lift->Position(), {0, 1}, 0.02f));
+    for (int i = 0; i < 120; ++i, Tick())
+        Body(lift).MovePosition(MoveTowards(lift->Position(), {0, 1}, 0.02f));
     EXPECT_NEAR(ball->Position().y, 2, 0.03f);
     Body(lift).MovePosition({9, 1});
     RunFor(1);
@@ -224,17 +231,19 @@ TEST_F(PhysicsTest, ImpossibleShapesAreRefusedAtLoad) {
     for (const char* component :
          {"BoxCollider: {size: [1, 0]}", "CircleCollider: {radius: 0}", "CapsuleCollider: {size: -1}",
           "PolygonCollider: {points: [[0, 0], [1, 1], [2, 2]]}",
-          "PolygonCollider: {points: [[0, 0], [2, 2], [2, 0], [0, 1]]}", "EdgeCollider: {points: [[0, 0], [0, 0]]}",
-          "HingeJoint: {}", "Rigidbody: {mass: 0}"}) {
+          "PolygonCollider: {points: [[0, 0], [2, 2], [2, 0], [0, 1]]}",
+          "EdgeCollider: {points: [[0, 0], [0, 0]]}", "HingeJoint: {}", "Rigidbody: {mass: 0}"}) {
         EXPECT_THAT(LoadError(component), HasSubstr(".yaml:1")) << component;
     }
 }
 
 TEST_F(PhysicsTest, NoValueAtRunTimeAbortsTheSolver) {
     Floor();
-    const auto thing = Build(R"({at: [0, 1], Rigidbody: {}, BoxCollider: {}, CapsuleCollider: {}, CircleCollider: {},
+    const auto thing =
+        Build(R"({at: [0, 1], Rigidbody: {}, BoxCollider: {}, CapsuleCollider: {}, CircleCollider: {},
         EdgeCollider: {points: [[0, 0], [1, 0]]}, PolygonCollider: {points: [[0, 0], [1, 0], [0, 1]]}})");
-    const float nan = std::numeric_limits<float>::quiet_NaN(), infinity = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN(),
+                infinity = std::numeric_limits<float>::infinity();
     for (const float value : {0.f, 1e-30f, 1e-4f, 3e-3f, -1.f, 9e3f, 1e30f, infinity, nan}) {
         for (const Vec2& scale : {Vec2(value, value), Vec2(value, 1), Vec2(1, 1)}) {
             thing->SetLocalScale(scale);
@@ -266,7 +275,8 @@ TEST_F(PhysicsTest, AHeapFallsTheSameWayWhateverWasSimulatedBefore) {
 
 TEST(PolygonTest, ConvexPiecesCoverAComb) {
     List<Vec2> comb{{0, 0}, {0, 3}};
-    for (float x = 0; x < 8; x += 2) comb.insert(comb.end(), {{x + 1, 3}, {x + 1, 1}, {x + 2, 1}, {x + 2, 3}});
+    for (float x = 0; x < 8; x += 2)
+        comb.insert(comb.end(), {{x + 1, 3}, {x + 1, 1}, {x + 2, 1}, {x + 2, 3}});
     comb.insert(comb.end(), {{9, 3}, {9, 0}, {4, 0}});
     ASSERT_TRUE(IsSimplePolygon(comb));
     float area = 0;

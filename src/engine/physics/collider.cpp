@@ -63,13 +63,15 @@ List<ShapePiece> Collider::Pieces(Affine transform) const {
 Rect Collider::Bounds() const {
     List<Vec2> extremes;
     for (const ShapePiece& piece : WorldPieces()) {
-        for (Vec2 point : piece.points) extremes.insert(extremes.end(), {point - piece.radius, point + piece.radius});
+        for (Vec2 point : piece.points)
+            extremes.insert(extremes.end(), {point - piece.radius, point + piece.radius});
     }
     return extremes.empty() ? Rect{Position(), Position()} : BoundsOf(extremes);
 }
 
 bool Collider::OverlapPoint(Vec2 point) const {
-    return std::ranges::any_of(WorldPieces(), [&](const ShapePiece& piece) { return Contains(piece, point); });
+    return std::ranges::any_of(WorldPieces(),
+                               [&](const ShapePiece& piece) { return Contains(piece, point); });
 }
 
 bool Collider::Overlaps(const Collider& other) const {
@@ -138,7 +140,8 @@ void Collider::Sync() {
 }
 
 void Collider::Build(b2Body& body, const Affine& toBody) {
-    const PhysicsMaterial material = material_.value_or(rigidbody_ ? rigidbody_->Material() : PhysicsMaterial{});
+    const PhysicsMaterial material =
+        material_.value_or(rigidbody_ ? rigidbody_->Material() : PhysicsMaterial{});
     b2FixtureDef definition;
     definition.friction = std::isfinite(material.friction) ? std::max(material.friction, 0.f) : 0;
     definition.restitution = material.bounciness > 0 ? Clamp01(material.bounciness) : 0;

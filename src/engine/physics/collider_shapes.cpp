@@ -62,7 +62,8 @@ void CapsuleCollider::AddPieces(const Affine& transform, List<ShapePiece>& piece
     const Vec2 reach = along / 2.f - Normalized(along) * radius;
     pieces.push_back({{transform.origin - reach}, radius});
     pieces.push_back({{transform.origin + reach}, radius});
-    // Polygons collide with a skin around them; without this the middle would stand proud of the ends and snag.
+    // Polygons collide with a skin around them; without this the middle would stand proud of the ends and
+    // snag.
     const Vec2 side = Normalized(across) * std::max(radius - b2_polygonRadius, 0.f);
     pieces.push_back(BoxPiece({side, reach, transform.origin}, {2, 2}));
 }

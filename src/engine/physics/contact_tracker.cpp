@@ -85,7 +85,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
-    const uint64_t key = KeyOf(ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB()), false);
+    const uint64_t key =
+        KeyOf(ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB()), false);
     Touch* touch = Find(key);
     if (touch && touch->fixturePairs > 0 && --touch->fixturePairs == 0) changed_.push_back(key);
 }
@@ -107,16 +108,17 @@ void ContactTracker::Record(Touch& touch, b2Contact& contact, const b2ContactImp
         const auto speedOf = [&](b2Fixture* fixture) {
             return FromB2(fixture->GetBody()->GetLinearVelocityFromWorldPoint(manifold.points[0]));
         };
-        touch.relativeVelocity = (speedOf(contact.GetFixtureB()) - speedOf(contact.GetFixtureA())) * fromFirst;
+        touch.relativeVelocity =
+            (speedOf(contact.GetFixtureB()) - speedOf(contact.GetFixtureA())) * fromFirst;
     }
     // The first solved points of a step replace the provisional ones, and those of the step before.
     if (touch.recordedIn != step_) touch.pointCount = 0;
     if (impulse) touch.recordedIn = step_;
     const int count = impulse ? impulse->count : contact.GetManifold()->pointCount;
     for (int i = 0; i < count && touch.pointCount < kMaxPoints; ++i) {
-        touch.points[static_cast<size_t>(touch.pointCount++)] = {
-            FromB2(manifold.points[i]), FromB2(manifold.normal) * -fromFirst,
-            impulse ? impulse->normalImpulses[i] : 0};
+        touch.points[static_cast<size_t>(touch.pointCount++)] = {FromB2(manifold.points[i]),
+                                                                 FromB2(manifold.normal) * -fromFirst,
+                                                                 impulse ? impulse->normalImpulses[i] : 0};
     }
 }
 
@@ -129,7 +131,8 @@ void ContactTracker::ScanTrigger(Collider& trigger) {
             Collider& other = ColliderOf(near);
             if (near.GetBody() == &body || (!trigger.rigidbody_ && !other.rigidbody_)) return;
             if (!LayersMeet(trigger, other) || (!listens && !Listens(other, hooks))) return;
-            if (ShapesOverlap(*own->GetShape(), body.GetTransform(), *near.GetShape(), near.GetBody()->GetTransform()))
+            if (ShapesOverlap(*own->GetShape(), body.GetTransform(), *near.GetShape(),
+                              near.GetBody()->GetTransform()))
                 Open(trigger, other, true).seenIn = step_;
         });
     }
@@ -153,7 +156,8 @@ void ContactTracker::Deliver() {
     SettleChanged();
     for (uint64_t key : watched_) {
         const Touch* touch = Find(key);
-        if (touch && touch->wantsStay && Holds(*touch) && touch->announcedIn != step_) Send(*touch, Phase::Stay);
+        if (touch && touch->wantsStay && Holds(*touch) && touch->announcedIn != step_)
+            Send(*touch, Phase::Stay);
     }
     SettleChanged();
 

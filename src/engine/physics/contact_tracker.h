@@ -8,9 +8,9 @@
 
 namespace bw {
 
-/// Turns Box2D's reports about pairs of fixtures into callbacks about pairs of colliders. During a step it only
-/// takes notes, because game code may change anything and Box2D allows no change; `Deliver` makes the calls.
-/// Pairs that nobody listens to are never noted. Private to physics.
+/// Turns Box2D's reports about pairs of fixtures into callbacks about pairs of colliders. During a step it
+/// only takes notes, because game code may change anything and Box2D allows no change; `Deliver` makes the
+/// calls. Pairs that nobody listens to are never noted. Private to physics.
 class ContactTracker final : public b2ContactListener, public b2ContactFilter {
 public:
     explicit ContactTracker(const LayerMatrix& layers) : layers_(layers) {}
@@ -29,11 +29,11 @@ private:
         Ref<Collider> first, second;
         bool isTrigger = false;
         bool wantsStay = false;
-        bool announced = false;     ///< The enter has been sent.
-        bool severed = false;       ///< One of them has left the world.
-        int fixturePairs = 0;       ///< Of a collision: how many of their pieces touch.
-        int64_t seenIn = -1;        ///< Of a trigger: the step of the last overlap.
-        int64_t recordedIn = -1;    ///< The step that the points belong to.
+        bool announced = false;   ///< The enter has been sent.
+        bool severed = false;     ///< One of them has left the world.
+        int fixturePairs = 0;     ///< Of a collision: how many of their pieces touch.
+        int64_t seenIn = -1;      ///< Of a trigger: the step of the last overlap.
+        int64_t recordedIn = -1;  ///< The step that the points belong to.
         int64_t announcedIn = -1;
         Vec2 relativeVelocity;
         std::array<ContactPoint, kMaxPoints> points;

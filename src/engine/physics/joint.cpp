@@ -71,7 +71,8 @@ void Joint::Sync() {
     if (!own || !own->body_ || (tiedToBody_ && !(connectedBody_ && connectedBody_->body_))) return;
     b2Body& connected = tiedToBody_ ? *connectedBody_->body_ : system_->Ground();
     const Ends ends{connected, *own->body_, WorldConnectedAnchor(), WorldAnchor(), collideConnected_};
-    if (&connected == own->body_ || !IsWithinWorld(ends.ownAnchor) || !IsWithinWorld(ends.connectedAnchor.value_or(Vec2())))
+    if (&connected == own->body_ || !IsWithinWorld(ends.ownAnchor) ||
+        !IsWithinWorld(ends.connectedAnchor.value_or(Vec2())))
         return;
     joint_ = Create(ends);
     joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);

@@ -18,7 +18,8 @@ void LayerMatrix::Apply(Content& content, const Node* table, bool meet) {
         bits = meet ? bits | 1u << to : bits & ~(1u << to);
     };
     for (const Node& row : table->AsMap()) {
-        const int layer = content.Layer({.kind = Node::Kind::Scalar, .text = row.key, .file = row.file, .line = row.line});
+        const int layer =
+            content.Layer({.kind = Node::Kind::Scalar, .text = row.key, .file = row.file, .line = row.line});
         LayerMask others;
         Decode(row, Decoder{content}, others);
         for (int other = 0; other < static_cast<int>(masks_.size()); ++other) {

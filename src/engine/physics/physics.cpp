@@ -45,7 +45,8 @@ int SortingOrderOf(const Object& object) {
 /// The sibling indices from the top of the scene down, which compare in tree order.
 std::vector<int> PlaceInTree(const Object& object) {
     std::vector<int> place;
-    for (const Object* step = &object; step; step = step->Parent()) place.insert(place.begin(), step->SiblingIndex());
+    for (const Object* step = &object; step; step = step->Parent())
+        place.insert(place.begin(), step->SiblingIndex());
     return place;
 }
 
@@ -70,7 +71,8 @@ List<Ref<Collider>> OverlapPieces(const List<ShapePiece>& pieces, const QueryFil
         const std::optional<Shape> shape = Shape::From(piece);
         if (!shape) continue;
         Gather(BoxOf(shape->Get(), kIdentity), filter, found, [&](b2Fixture& fixture) {
-            return ShapesOverlap(shape->Get(), kIdentity, *fixture.GetShape(), fixture.GetBody()->GetTransform());
+            return ShapesOverlap(shape->Get(), kIdentity, *fixture.GetShape(),
+                                 fixture.GetBody()->GetTransform());
         });
     }
     std::stable_sort(found.begin(), found.end(), IsInFront);
@@ -99,7 +101,8 @@ void KeepNearest(List<RaycastHit>& hits, const RaycastHit& hit) {
 }
 
 List<RaycastHit> NearestFirst(List<RaycastHit> hits) {
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const auto& a, const auto& b) { return a.distance < b.distance; });
     return hits;
 }
 
@@ -109,7 +112,8 @@ RaycastHit First(const List<RaycastHit>& hits) {
 
 List<RaycastHit> CastRay(Vec2 origin, Vec2 way, const QueryFilter& filter, bool nearestOnly) {
     struct Collector : b2RayCastCallback {
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float share) override {
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                            float share) override {
             constexpr float kSkip = -1, kGoOn = 1;
             if (!Sees(filter, *fixture)) return kSkip;
             KeepNearest(hits, {ColliderOf(*fixture), FromB2(point), FromB2(normal), share * length});
@@ -147,7 +151,8 @@ RaycastHit CastPiece(const ShapePiece& piece, Vec2 origin, Vec2 way, const Query
         input.translationB = ToB2(way);
         b2ShapeCastOutput met;
         if (b2ShapeCast(&met, &input))
-            KeepNearest(hits, {ColliderOf(fixture), FromB2(met.point), FromB2(met.normal), met.lambda * Length(way)});
+            KeepNearest(
+                hits, {ColliderOf(fixture), FromB2(met.point), FromB2(met.normal), met.lambda * Length(way)});
     });
     return First(NearestFirst(std::move(hits)));
 }
@@ -182,8 +187,10 @@ RaycastHit CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
     return CastPiece({{origin}, radius}, origin, WayOf(direction, distance), filter);
 }
 
-RaycastHit BoxCast(Vec2 origin, Vec2 size, float degrees, Vec2 direction, float distance, const QueryFilter& filter) {
-    return CastPiece(BoxPiece(Affine::FromPose(origin, degrees, {1, 1}), size), origin, WayOf(direction, distance), filter);
+RaycastHit BoxCast(Vec2 origin, Vec2 size, float degrees, Vec2 direction, float distance,
+                   const QueryFilter& filter) {
+    return CastPiece(BoxPiece(Affine::FromPose(origin, degrees, {1, 1}), size), origin,
+                     WayOf(direction, distance), filter);
 }
 
 Ref<Collider> OverlapPoint(Vec2 point, const QueryFilter& filter) {
@@ -194,7 +201,8 @@ Ref<Collider> OverlapPoint(Vec2 point, const QueryFilter& filter) {
 List<Ref<Collider>> OverlapPointAll(Vec2 point, const QueryFilter& filter) {
     List<Ref<Collider>> found;
     if (!IsWithinWorld(point)) return found;
-    Gather({ToB2(point), ToB2(point)}, filter, found, [&](b2Fixture& fixture) { return fixture.TestPoint(ToB2(point)); });
+    Gather({ToB2(point), ToB2(point)}, filter, found,
+           [&](b2Fixture& fixture) { return fixture.TestPoint(ToB2(point)); });
     std::stable_sort(found.begin(), found.end(), IsInFront);
     return found;
 }

@@ -7,7 +7,8 @@
 
 namespace bw {
 
-PhysicsSystem::PhysicsSystem() : layers_(GameContent().Asset<LayerMatrix>("layers.yaml")), contacts_(layers_) {
+PhysicsSystem::PhysicsSystem()
+    : layers_(GameContent().Asset<LayerMatrix>("layers.yaml")), contacts_(layers_) {
     MakeWorld();
     GetSystem<PointerRouter>().SetPicker(PickLayer::World, [](const Pointer& pointer) -> Object* {
         const Ref<Collider> front = Physics::OverlapPoint(pointer.world);
@@ -32,8 +33,8 @@ void PhysicsSystem::SetGravity(Vec2 gravity) {
 }
 
 b2Body* PhysicsSystem::CreateBody(b2BodyType type, const Object& at) {
-    // The order in which Box2D solves contacts depends on the bodies it once held. Starting afresh whenever it
-    // is empty keeps one level from changing how the next one plays.
+    // The order in which Box2D solves contacts depends on the bodies it once held. Starting afresh whenever
+    // it is empty keeps one level from changing how the next one plays.
     if (world_->GetBodyCount() == (ground_ ? 1 : 0)) MakeWorld();
     b2BodyDef definition;
     definition.type = type;

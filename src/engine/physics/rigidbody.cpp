@@ -89,7 +89,8 @@ void Rigidbody::LeaveWorld() {
 }
 
 void Rigidbody::RefreshColliders() {
-    for (const Ref<Collider>& collider : Owner().GetComponentsInChildren<Collider>()) collider->ShapeChanged();
+    for (const Ref<Collider>& collider : Owner().GetComponentsInChildren<Collider>())
+        collider->ShapeChanged();
 }
 
 void Rigidbody::ApplySettings() {
@@ -119,7 +120,8 @@ void Rigidbody::ApplyMass() {
     const b2Vec2 centre = area > 0 ? (1 / area) * weighted : b2Vec2_zero;
     const float offCentre = centre.LengthSquared();
     const float inertia = area > 0 ? moment / area - offCentre : kShapelessInertia;
-    const b2MassData data{mass_, centre, mass_ * (std::max(inertia, kLeastInertia * (1 + offCentre)) + offCentre)};
+    const b2MassData data{mass_, centre,
+                          mass_ * (std::max(inertia, kLeastInertia * (1 + offCentre)) + offCentre)};
     body_->SetMassData(&data);
 }
 
@@ -134,7 +136,8 @@ void Rigidbody::ApplyPositionLock() {
         positionLock_ = world.CreateJoint(&pivot);
     } else if (freezeX_ || freezeY_) {
         b2WheelJointDef rail;
-        rail.Initialize(&system_->Ground(), body_, body_->GetPosition(), freezeX_ ? b2Vec2(0, 1) : b2Vec2(1, 0));
+        rail.Initialize(&system_->Ground(), body_, body_->GetPosition(),
+                        freezeX_ ? b2Vec2(0, 1) : b2Vec2(1, 0));
         positionLock_ = world.CreateJoint(&rail);
     }
 }
@@ -275,12 +278,14 @@ void Rigidbody::BeginMove() {
     velocity_ = Velocity();
     angularVelocity_ = AngularVelocity();
     if (targetPosition_) {
-        body_->SetLinearVelocity(ToB2((*targetPosition_ - FromB2(body_->GetPosition())) / Time::kPhysicsStep));
+        body_->SetLinearVelocity(
+            ToB2((*targetPosition_ - FromB2(body_->GetPosition())) / Time::kPhysicsStep));
         body_->SetGravityScale(0);
         body_->SetLinearDamping(0);
     }
     if (targetAngle_) {
-        body_->SetAngularVelocity(Radians(DeltaAngle(Degrees(body_->GetAngle()), *targetAngle_)) / Time::kPhysicsStep);
+        body_->SetAngularVelocity(Radians(DeltaAngle(Degrees(body_->GetAngle()), *targetAngle_)) /
+                                  Time::kPhysicsStep);
         body_->SetAngularDamping(0);
     }
 }
@@ -291,7 +296,8 @@ void Rigidbody::EndMove() {
     if (type_ == BodyType::Kinematic) {
         const bool hasPlace = targetPosition_ && IsWithinWorld(*targetPosition_);
         const float turn = targetAngle_ ? DeltaAngle(Degrees(body_->GetAngle()), *targetAngle_) : 0;
-        body_->SetTransform(hasPlace ? ToB2(*targetPosition_) : body_->GetPosition(), body_->GetAngle() + Radians(turn));
+        body_->SetTransform(hasPlace ? ToB2(*targetPosition_) : body_->GetPosition(),
+                            body_->GetAngle() + Radians(turn));
     }
     if (std::exchange(targetPosition_, std::nullopt)) SetVelocity(velocity_);
     if (std::exchange(targetAngle_, std::nullopt)) SetAngularVelocity(angularVelocity_);

@@ -7,7 +7,8 @@
 
 #include "engine/physics/collider.h"
 
-// The border between the engine's geometry and Box2D, which aborts on anything degenerate. Private to physics.
+// The border between the engine's geometry and Box2D, which aborts on anything degenerate. Private to
+// physics.
 
 namespace bw {
 
