@@ -1,0 +1,27 @@
+#include "engine/render/gpu/atlas.h"
+
+#include "support/render_fixture.h"
+
+namespace bw {
+namespace {
+
+using AtlasTest = RenderFixture;
+
+TEST_F(AtlasTest, StaysWithinItsBudgetAndKeepsWhatIsInUse) {
+    const Bitmap shared(600, 600), large(1024, 1024);
+    constexpr uint64_t kBackground = 0;
+    Atlas atlas;
+    atlas.Add(kBackground, large);
+    for (uint64_t level = 1; level <= 50; ++level) {
+        atlas.BeginFrame();
+        ASSERT_LE(atlas.Bytes(), Atlas::kBudgetBytes);
+        ASSERT_TRUE(atlas.Find(kBackground));
+        atlas.Add(2 * level, shared);
+        if (level % 2 == 0) atlas.Add(2 * level + 1, large);
+    }
+    EXPECT_FALSE(atlas.Find(2));
+    EXPECT_TRUE(atlas.Find(100));
+}
+
+}  // namespace
+}  // namespace bw
