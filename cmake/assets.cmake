@@ -9,12 +9,15 @@ endif()
 find_program(NODE NAMES node nodejs REQUIRED)
 find_file(KOREAN_FONT NanumSquareRoundB.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/nanum nanum REQUIRED)
 
+# Starts afresh, so that nothing that has left this list lingers.
+file(REMOVE_RECURSE ${BRIMWOLD_BUILT_CONTENT}/fonts)
 foreach(font
     ${packages}/@expo-google-fonts/nunito/800ExtraBold/Nunito_800ExtraBold.ttf
     ${packages}/@expo-google-fonts/m-plus-rounded-1c/800ExtraBold/MPLUSRounded1c_800ExtraBold.ttf
     ${packages}/@expo-google-fonts/baloo-2/800ExtraBold/Baloo2_800ExtraBold.ttf
     ${KOREAN_FONT})
-  configure_file(${font} ${BRIMWOLD_BUILT_CONTENT}/fonts/ COPYONLY)
+  cmake_path(GET font FILENAME name)
+  configure_file(${font} ${BRIMWOLD_BUILT_CONTENT}/fonts/${name} COPYONLY)
 endforeach()
 
 # The scan takes less time than asking the build system which of some thousand files have changed.

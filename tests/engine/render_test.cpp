@@ -28,7 +28,8 @@ protected:
         content.AddFile("art/flag.svg", R"(<svg width="100" height="100" data-slice="10">
             <rect width="100" height="100" fill="#00f"/><rect x="10" y="10" width="80" height="80" fill="#f00"/>
             <rect x="10" y="10" width="40" height="40" fill="#0f0"/></svg>)");
-        content.AddFile("art/white.svg", R"(<svg viewBox="0 0 100 100"><path d="M0 0H100V100H0z" fill="#fff"/></svg>)");
+        content.AddFile("art/white.svg",
+                        R"(<svg viewBox="0 0 100 100"><path d="M0 0H100V100H0z" fill="#fff"/></svg>)");
         camera = Build("Camera: {}")->GetComponent<Camera>();
     }
 
@@ -40,7 +41,8 @@ protected:
     void ExpectColors(const std::vector<Probe>& probes) {
         const Picture picture = Capture();
         for (const Probe& probe : probes) {
-            EXPECT_THAT(ColorAt(picture, probe.at), LooksLike(probe.color)) << probe.at.x << ", " << probe.at.y;
+            EXPECT_THAT(ColorAt(picture, probe.at), LooksLike(probe.color))
+                << probe.at.x << ", " << probe.at.y;
         }
     }
 
@@ -55,9 +57,11 @@ protected:
 };
 
 TEST_F(RenderTest, EachDrawablePaintsWhereItsFieldsSay) {
-    ExpectScene("SpriteRenderer: {sprite: flag, size: [4, 8]}", {{{-1, 1}, kGreen}, {{1, 1}, kRed}, {{0, 2.5f}, kBlack}});
+    ExpectScene("SpriteRenderer: {sprite: flag, size: [4, 8]}",
+                {{{-1, 1}, kGreen}, {{1, 1}, kRed}, {{0, 2.5f}, kBlack}});
     ExpectScene("SpriteRenderer: {sprite: flag, size: 4, flipX: true}", {{{1, 1}, kGreen}, {{-1, 1}, kRed}});
-    ExpectScene("{angle: 90, scale: 4, SpriteRenderer: {sprite: flag}}", {{{-1, -1}, kGreen}, {{-1, 1}, kRed}});
+    ExpectScene("{angle: 90, scale: 4, SpriteRenderer: {sprite: flag}}",
+                {{{-1, -1}, kGreen}, {{-1, 1}, kRed}});
     ExpectScene("SpriteRenderer: {sprite: flag, size: [4, 8], drawMode: Sliced, tileScale: 3}",
                 {{{1, 3.85f}, kBlue}, {{1, 3.4f}, kRed}, {{1.85f, 0}, kBlue}});
     ExpectScene("SpriteRenderer: {sprite: flag, size: 4, drawMode: Tiled, tileScale: 2}",
@@ -71,8 +75,13 @@ TEST_F(RenderTest, EachDrawablePaintsWhereItsFieldsSay) {
     // A translucent line is as dark in its joint as elsewhere, and its end is round.
     const Color half{0.5f, 0.5f, 0.5f};
     ExpectScene("LineRenderer: {points: [[-2, 0], [0, 0], [0, 3]], width: 1, color: '#ffffff80'}",
-                {{{-1, 0}, half}, {{-0.2f, 0.2f}, half}, {{0.2f, -0.2f}, half}, {{0, 3.3f}, half}, {{0.45f, 3.45f}, kBlack}});
-    ExpectScene("ShapeRenderer: [{color: '#ff0000'}, {color: '#00ff00', additive: true}]", {{{0, 0}, {1, 1, 0}}});
+                {{{-1, 0}, half},
+                 {{-0.2f, 0.2f}, half},
+                 {{0.2f, -0.2f}, half},
+                 {{0, 3.3f}, half},
+                 {{0.45f, 3.45f}, kBlack}});
+    ExpectScene("ShapeRenderer: [{color: '#ff0000'}, {color: '#00ff00', additive: true}]",
+                {{{0, 0}, {1, 1, 0}}});
 }
 
 TEST_F(RenderTest, SortsByOrderThenDepthThenTreeAndObeysTheCullingMask) {
@@ -99,7 +108,11 @@ TEST_F(RenderTest, AnOverlayPaintsItsOwnSubtreeLastClippedAndTinted) {
         painter.Tint(kGreen);
         Paint(*root->Child(0)->GetComponent<Drawable>(), painter);
     };
-    ExpectColors({{{1, 0}, kGreen}, {{-1, 0}, kBlue}, {{0.8f, 4.8f}, kWhite}, {{0.5f, 3.5f}, kBlue}, {{-0.5f, 4.5f}, kBlue}});
+    ExpectColors({{{1, 0}, kGreen},
+                  {{-1, 0}, kBlue},
+                  {{0.8f, 4.8f}, kWhite},
+                  {{0.5f, 3.5f}, kBlue},
+                  {{-0.5f, 4.5f}, kBlue}});
 }
 
 TEST_F(RenderTest, ALayerGoesThroughAMaterialByCallbackOrByQuad) {
@@ -109,7 +122,8 @@ TEST_F(RenderTest, ALayerGoesThroughAMaterialByCallbackOrByQuad) {
     camera->cullingMask = LayerMask::Only(0);
     camera->backgroundColor = kBlue;
     const Ref<Camera> effect =
-        Build("Camera: {depth: 1, cullingMask: [UI], backgroundColor: '#00000000', pictureShare: 0.5}")->GetComponent<Camera>();
+        Build("Camera: {depth: 1, cullingMask: [UI], backgroundColor: '#00000000', pictureShare: 0.5}")
+            ->GetComponent<Camera>();
     Build("{at: [1, 2], layer: UI, ShapeRenderer: {color: '#ffffff80'}}");
     Material material = Material::Load("dye");
     effect->onPicture = [&](Painter& painter, const Texture& source) { painter.Blit(source, &material); };
@@ -126,7 +140,8 @@ TEST_F(RenderTest, ALayerGoesThroughAMaterialByCallbackOrByQuad) {
 
 TEST_F(RenderTest, ABrokenShaderIsReportedAndItsEditedTextureShownPlainly) {
     content.AddFile("shaders/broken.frag", "void main() { nonsense }");
-    const auto quad = Build("QuadRenderer: {material: {shader: broken}, size: 4}")->GetComponent<QuadRenderer>();
+    const auto quad =
+        Build("QuadRenderer: {material: {shader: broken}, size: 4}")->GetComponent<QuadRenderer>();
     quad->texture = Texture(Picture(2, 2, kRed), false);
     ExpectColors({{{-1, 1}, kRed}});
     quad->texture.Edit().Set(0, 0, kGreen);
@@ -136,7 +151,8 @@ TEST_F(RenderTest, ABrokenShaderIsReportedAndItsEditedTextureShownPlainly) {
 }
 
 TEST_F(RenderTest, ATrailFollowsLeavesGapsAndFades) {
-    const auto trail = Build("TrailRenderer: {time: 1, width: 0.5, endWidth: 0.5}")->GetComponent<TrailRenderer>();
+    const auto trail =
+        Build("TrailRenderer: {time: 1, width: 0.5, endWidth: 0.5}")->GetComponent<TrailRenderer>();
     for (int y = -4; y <= 4; ++y) {
         trail->emitting = y != 0;
         trail->SetPosition({0, y});
@@ -148,7 +164,8 @@ TEST_F(RenderTest, ATrailFollowsLeavesGapsAndFades) {
 }
 
 TEST_F(RenderTest, SpritesShapesAndTextShareDrawCallsAndAZoomRasterisesLittle) {
-    const Ref<Object> root = Build("children: [{ShapeRenderer: {}}, {WorldText: {text: Hello, outline: 0.1}}]");
+    const Ref<Object> root =
+        Build("children: [{ShapeRenderer: {}}, {WorldText: {text: Hello, outline: 0.1}}]");
     for (int i = 0; i < 1000; ++i) {
         const Ref<Object> object = CreateObject("sprite", root);
         object->SetPose({i % 5 - 2, i % 9 - 4}, i);

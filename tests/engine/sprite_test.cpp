@@ -12,11 +12,13 @@ using SpriteTest = WorldFixture;
 using CameraTest = WorldFixture;
 
 TEST_F(SpriteTest, SizeAndPivotGiveTheBounds) {
-    content.AddFile("art/door.svg", "<?xml?>\n<svg stroke-width='9' width='200px' height='100' data-pivot='50 100'/>");
+    content.AddFile("art/door.svg",
+                    "<?xml?>\n<svg stroke-width='9' width='200px' height='100' data-pivot='50 100'/>");
     content.AddFile("art/props/pebble.svg", R"(<svg viewBox="0 0 32 32"></svg>)");
     EXPECT_EQ(Sprite::Load("props/pebble").Size(), Vec2(1, 1));
-    const Rect bounds =
-        Build("{at: [1, 1], scale: 2, SpriteRenderer: {sprite: door, flipX: true}}")->GetComponent<Drawable>()->Bounds();
+    const Rect bounds = Build("{at: [1, 1], scale: 2, SpriteRenderer: {sprite: door, flipX: true}}")
+                            ->GetComponent<Drawable>()
+                            ->Bounds();
     EXPECT_EQ(bounds.min, Vec2(-2, 1));
     EXPECT_EQ(bounds.max, Vec2(2, 3));
 }
@@ -37,8 +39,9 @@ TEST_F(SpriteTest, BrokenContentIsRefusedWithItsPlace) {
 }
 
 TEST(SvgCheck, NamesEachIgnoredFeatureOnce) {
-    EXPECT_THAT(UnsupportedSvgFeatures("<?xml?><svg><!-- <text> --><g id='mask' data-mask='1'><path/></g></svg>"),
-                ElementsAre());
+    EXPECT_THAT(
+        UnsupportedSvgFeatures("<?xml?><svg><!-- <text> --><g id='mask' data-mask='1'><path/></g></svg>"),
+        ElementsAre());
     EXPECT_THAT(UnsupportedSvgFeatures("<svg>\n<use/><use/>\n<g style='filter: url(#b)'/></svg>"),
                 ElementsAre("2: <use> would be ignored", "3: filter would be ignored"));
 }

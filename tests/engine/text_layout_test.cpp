@@ -41,7 +41,9 @@ TEST_F(TextLayoutTest, EveryScriptFindsItsTypeface) {
 }
 
 TEST_F(TextLayoutTest, LinesBreakWhereEachScriptAllows) {
-    const auto lines = [](const char* text, float ems) { return LinesOf(LayOutText(text, {.fontSize = 1}, {ems, 0})); };
+    const auto lines = [](const char* text, float ems) {
+        return LinesOf(LayOutText(text, {.fontSize = 1}, {ems, 0}));
+    };
     EXPECT_THAT(lines("pull the pins\nnow", 4.2f), ElementsAre("pullthe", "pins", "now"));
     EXPECT_THAT(lines("ピンを抜こう。", 3.2f), ElementsAre("ピンを", "抜こ", "う。"));
     EXPECT_THAT(lines("go <color=red>mm</color>mm", 4), ElementsAre("go", "mmmm"));
@@ -50,7 +52,8 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachScriptAllows) {
 }
 
 TEST_F(TextLayoutTest, ShrinksNoMoreThanItMustAndAligns) {
-    TextStyle style{.fontSize = 60, .minFontSize = 20, .align = TextAlign::Right, .verticalAlign = VerticalAlign::Top};
+    TextStyle style{
+        .fontSize = 60, .minFontSize = 20, .align = TextAlign::Right, .verticalAlign = VerticalAlign::Top};
     const TextLayout shrunk = LayOutText("Einstellungen", style, {200, 100});
     EXPECT_TRUE(shrunk.fits);
     EXPECT_EQ(shrunk.lineCount, 1);
@@ -66,8 +69,8 @@ TEST_F(TextLayoutTest, ShrinksNoMoreThanItMustAndAligns) {
 TEST_F(TextLayoutTest, TagsNestAndAnythingElseStaysText) {
     content.AddFile("art/coin.svg", "<svg width='10' height='10'/>");
     const TextStyle style{.fontSize = 40, .sprites = {Sprite::Load("coin")}};
-    const TextLayout layout =
-        LayOutText("<size=80>a<color=#ff0000><size=50%>b</size></color>c</size><sprite=0><sprite=1>1<2>", style, {});
+    const TextLayout layout = LayOutText(
+        "<size=80>a<color=#ff0000><size=50%>b</size></color>c</size><sprite=0><sprite=1>1<2>", style, {});
     ASSERT_EQ(layout.pieces.size(), 5u);
     EXPECT_EQ(layout.pieces[0].fontSize, 80);
     EXPECT_EQ(layout.pieces[1].fontSize, 20);
@@ -81,8 +84,8 @@ TEST_F(TextLayoutTest, TagsNestAndAnythingElseStaysText) {
 
 TEST_F(TextPaintTest, ALetterIsCentredInItsOutlineAndFollowsItsText) {
     Build("Camera: {}");
-    const auto text =
-        Build("WorldText: {text: I, fontSize: 6, outline: 0.1, outlineColor: '#ff0000'}")->GetComponent<WorldText>();
+    const auto text = Build("WorldText: {text: I, fontSize: 6, outline: 0.1, outlineColor: '#ff0000'}")
+                          ->GetComponent<WorldText>();
     const Picture picture = Capture();
     for (float side : {-1.f, 1.f}) {
         EXPECT_THAT(ColorAt(picture, {0, 1.8f * side}), LooksLike(kWhite));

@@ -30,7 +30,8 @@ inline void PrintTo(const Color& color, std::ostream* out) {
 }
 
 MATCHER_P(LooksLike, expected, "") {
-    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b)}) < 0.03f;
+    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g),
+                     std::abs(arg.b - expected.b)}) < 0.03f;
 }
 
 }  // namespace bw

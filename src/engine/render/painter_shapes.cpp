@@ -29,13 +29,16 @@ public:
         const int steps = StepsFor(point, std::abs(turn));
         if (steps == 1 && std::abs(turn) < kMaxMitredTurn) return Rib(point, mitre, -mitre);
 
-        // The inner side rests where its two edges meet, unless that lies beyond one of the stretches.
+        // The inner side rests where its two edges meet, or on the point if that lies beyond a stretch.
         const float reach = point.width / 2 * std::tan(Radians(std::min(std::abs(turn), 179.f)) / 2);
         const bool edgesMeet = std::abs(turn) < kMaxInnerTurn && reach <= std::min(Length(in), Length(out));
+        if (!edgesMeet) Rib(point, before, -before);
+        const Vec2 inner = edgesMeet ? mitre : Vec2();
         for (int i = 0; i <= (firstOnly ? 0 : steps); ++i) {
             const Vec2 normal = Rotated(before, turn * i / steps);
-            Rib(point, edgesMeet && turn > 0 ? mitre : normal, edgesMeet && turn < 0 ? -mitre : -normal);
+            turn > 0 ? Rib(point, inner, -normal) : Rib(point, normal, -inner);
         }
+        if (!edgesMeet && !firstOnly) Rib(point, after, -after);
     }
 
 private:

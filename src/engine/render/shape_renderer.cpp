@@ -67,7 +67,9 @@ const ShapeRenderer::Mesh& ShapeRenderer::CurrentMesh() const {
         mesh.edge = ellipse ? EllipseEdge(size) : WithRoundCorners(CornersOf(LocalBounds()), cornerRadius);
     }
     if (SignedArea(mesh.edge) < 0) std::ranges::reverse(mesh.edge);
-    for (const List<Vec2>& piece : SplitConvex(mesh.edge)) {
+    // Rectangles and ellipses are convex as they are, which keeps animating their size cheap.
+    const List<Vec2> whole(mesh.edge.begin(), mesh.edge.end());
+    for (const List<Vec2>& piece : points.empty() ? List<List<Vec2>>{whole} : SplitConvex(whole)) {
         for (int i = 2; i < piece.Count(); ++i)
             mesh.triangles.insert(mesh.triangles.end(), {piece[0], piece[i - 1], piece[i]});
     }

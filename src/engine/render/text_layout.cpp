@@ -72,16 +72,18 @@ std::vector<Line> BreakIntoLines(const std::vector<Run>& runs, float maxWidth) {
 
 Paragraphs Flow(const std::vector<Run>& runs, const TextStyle& style, float maxWidth) {
     Paragraphs flow{BreakIntoLines(runs, style.wrap ? maxWidth : kUnlimited)};
-    float top = 0;
+    float top = 0, leadingAbove = 0;
     for (Line& line : flow.lines) {
         float scale = line.runs.empty() ? 1 : 0, leading = 0;
         for (const Run& run : line.runs) {
             scale = std::max(scale, run.scale);
             if (run.face) leading = std::max(leading, run.face->leading);
         }
+        if (top > 0) top += std::max(leading, leadingAbove) * scale;
+        leadingAbove = leading;
         line.baseline = top + kBaseline * scale;
         flow.size = {std::max(flow.size.x, line.width), top + kLineHeight * scale};
-        top += (kLineHeight + leading) * scale * style.lineSpacing;
+        top += kLineHeight * scale * style.lineSpacing;
     }
     return flow;
 }

@@ -22,7 +22,7 @@ constexpr FontFile kFiles[] = {
     {"fonts/Nunito_800ExtraBold.ttf", "Latn", 0, 0},
     {"fonts/MPLUSRounded1c_800ExtraBold.ttf", "Jpan", 0.05f, 0},
     {"fonts/Baloo2_800ExtraBold.ttf", "Deva", 0.12f, 0},
-    {"fonts/NanumSquareRoundB.ttf", "Hang", 0.05f, 0.014f},
+    {"fonts/NanumSquareRoundB.ttf", "Hang", 0.05f, 0.021f},
 };
 
 /// Words are measured once, at a size where rounding to pixels no longer matters.
