@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "driver/playtest.h"
+#include "driver/proof.h"
+
+/// The tool's commands (docs/tools.md). Each prints its own lines and returns the exit status.
+namespace bw {
+
+enum ExitStatus { kExitFine = 0, kExitCheckFailed = 1, kExitBadInput = 2 };
+
+/// What all commands share.
+struct ToolContext {
+    Content& content;
+    PlaytestOptions playtest;
+    int workers = 1;
+};
+
+struct RunOptions {
+    std::string script;
+    bool draw = false;  ///< Draw every tick, to show that drawing changes nothing.
+    bool hash = false;  ///< Print the state hash at the end.
+};
+int RunCommand(const ToolContext& context, const RunOptions& options);
+
+struct VerifyOptions {
+    std::string seeds;  ///< "1-10"; empty for the one seed of the context.
+    float pace = 1;
+};
+int VerifyCommand(const ToolContext& context, const std::vector<LevelId>& levels, const VerifyOptions& options);
+
+struct PictureOptions {
+    std::string output;
+    float at = 1.5f;                ///< Seconds into the level.
+    std::optional<Outcome> proof;   ///< Take the picture at the result of this proof instead.
+    int columns = 6;
+    int cellWidth = 300;
+};
+int ShotCommand(const ToolContext& context, LevelId level, const PictureOptions& options);
+int SheetCommand(const ToolContext& context, const std::vector<LevelId>& levels, const PictureOptions& options);
+/// One row for each level, of moments from its first picture to the result of a proof, whatever that is.
+int FilmCommand(const ToolContext& context, const std::vector<LevelId>& levels, const PictureOptions& options);
+
+int LintCommand(const ToolContext& context);
+int ComponentsCommand(const ToolContext& context);
+
+}  // namespace bw
