@@ -9,7 +9,8 @@ namespace {
 std::vector<std::string> ScriptNames() {
     std::vector<std::string> names;
     std::error_code none;
-    for (const auto& entry : std::filesystem::directory_iterator("tests/scripts", none)) names.push_back(entry.path().stem());
+    for (const auto& entry : std::filesystem::directory_iterator("tests/scripts", none))
+        names.push_back(entry.path().stem());
     std::ranges::sort(names);
     return names;
 }
@@ -22,7 +23,8 @@ TEST_P(Scripts, PlaysThrough) {
     RunCommand({content}, {.script = "tests/scripts/" + GetParam() + ".script"});
 }
 
-INSTANTIATE_TEST_SUITE_P(, Scripts, ::testing::ValuesIn(ScriptNames()), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, Scripts, ::testing::ValuesIn(ScriptNames()),
+                         [](const auto& info) { return info.param; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Scripts);
 
 }  // namespace

@@ -30,19 +30,22 @@ struct VerifyOptions {
     std::string seeds;  ///< "1-10"; empty for the one seed of the context.
     float pace = 1;
 };
-int VerifyCommand(const ToolContext& context, const std::vector<LevelId>& levels, const VerifyOptions& options);
+int VerifyCommand(const ToolContext& context, const std::vector<LevelId>& levels,
+                  const VerifyOptions& options);
 
 struct PictureOptions {
     std::string output;
-    float at = 1.5f;                ///< Seconds into the level.
-    std::optional<Outcome> proof;   ///< Take the picture at the result of this proof instead.
+    float at = 1.5f;               ///< Seconds into the level.
+    std::optional<Outcome> proof;  ///< Take the picture at the result of this proof instead.
     int columns = 6;
     int cellWidth = 300;
 };
 int ShotCommand(const ToolContext& context, LevelId level, const PictureOptions& options);
-int SheetCommand(const ToolContext& context, const std::vector<LevelId>& levels, const PictureOptions& options);
+int SheetCommand(const ToolContext& context, const std::vector<LevelId>& levels,
+                 const PictureOptions& options);
 /// One row for each level, of moments from its first picture to the result of a proof, whatever that is.
-int FilmCommand(const ToolContext& context, const std::vector<LevelId>& levels, const PictureOptions& options);
+int FilmCommand(const ToolContext& context, const std::vector<LevelId>& levels,
+                const PictureOptions& options);
 
 int LintCommand(const ToolContext& context);
 int ComponentsCommand(const ToolContext& context);

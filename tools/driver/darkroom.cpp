@@ -23,8 +23,10 @@ Picture ContactSheet(const std::vector<Picture>& pictures, int columns) {
     columns = std::min(columns, count);
     const int width = pictures.at(0).width + kGap;
     const int height = pictures.at(0).height + kGap;
-    Picture sheet(columns * width + kGap, (count + columns - 1) / columns * height + kGap, Color::Hex(0x20202a));
-    for (int i = 0; i < count; ++i) sheet.Paste(pictures[i], kGap + i % columns * width, kGap + i / columns * height);
+    Picture sheet(columns * width + kGap, (count + columns - 1) / columns * height + kGap,
+                  Color::Hex(0x20202a));
+    for (int i = 0; i < count; ++i)
+        sheet.Paste(pictures[i], kGap + i % columns * width, kGap + i / columns * height);
     return sheet;
 }
 

@@ -42,8 +42,10 @@ int ComponentsCommand(const ToolContext& context) {
             holders[&component->Type()].insert(path);
         }
     };
-    VisitShippedContent(context.content, count, [](const std::string& message) { throw ContentError(message); });
-    for (const ComponentType* type : ComponentTypes()) fmt::print("{}\t{}\n", type->name, holders[type].size());
+    VisitShippedContent(context.content, count,
+                        [](const std::string& message) { throw ContentError(message); });
+    for (const ComponentType* type : ComponentTypes())
+        fmt::print("{}\t{}\n", type->name, holders[type].size());
     return kExitFine;
 }
 

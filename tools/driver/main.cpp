@@ -7,7 +7,6 @@
 #include "driver/commands.h"
 #include "driver/levels.h"
 #include "engine/content/content.h"
-#include "engine/core/parse.h"
 #include "platform/folders.h"
 
 namespace bw {
@@ -29,23 +28,13 @@ private:
     std::string path_;
 };
 
-platform::PixelSize ParseSize(const std::string& text) {
-    constexpr int kSmallest = 64;
-    constexpr int kLargest = 8192;
-    const std::vector<std::string_view> sides = Split(text, 'x');
-    const platform::PixelSize size{ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0)};
-    if (sides.size() != 2 || std::min(size.width, size.height) < kSmallest || std::max(size.width, size.height) > kLargest) {
-        throw UsageError(fmt::format("'{}' is not a size such as 540x960", text));
-    }
-    return size;
-}
-
 /// The command line: the shared flags, and each command with what it does.
 class Tool {
 public:
     Tool() {
         app_.require_subcommand(1)->fallthrough()->failure_message(CLI::FailureMessage::help);
-        app_.add_option("--data-dir", playtest_.dataFolder, "Where the save is kept (default: a temporary folder)");
+        app_.add_option("--data-dir", playtest_.dataFolder,
+                        "Where the save is kept (default: a temporary folder)");
         app_.add_option("--content", contentFolder_, "Another content folder")->check(CLI::ExistingDirectory);
         app_.add_option("--seed", playtest_.seed, "The random seed");
         app_.add_option("--size", size_, "The screen, as WxH");
@@ -64,8 +53,11 @@ public:
         }
         const TemporaryFolder temporary;
         const CLI::App* command = app_.get_subcommands().front();
-        if (playtest_.dataFolder.empty() && command->get_name() == "run") playtest_.dataFolder = temporary.Path();
-        playtest_.size = ParseSize(size_);
+        if (playtest_.dataFolder.empty() && command->get_name() == "run")
+            playtest_.dataFolder = temporary.Path();
+        const std::optional<platform::PixelSize> size = platform::ParsePixelSize(size_);
+        if (!size) throw UsageError(fmt::format("'{}' is not a size such as 540x960", size_));
+        playtest_.size = *size;
         Content content(platform::ContentFolders(contentFolder_));
         return actions_.at(command)({content, playtest_, workers_});
     }
@@ -79,45 +71,56 @@ private:
         return *command;
     }
 
-    std::vector<LevelId> Levels(const ToolContext& context) const { return SelectLevels(context.content, names_); }
+    std::vector<LevelId> Levels(const ToolContext& context) const {
+        return SelectLevels(context.content, names_);
+    }
 
     void AddChecks() {
-        CLI::App& run = Add("run", "Play a script", [this](const ToolContext& context) { return RunCommand(context, run_); });
+        CLI::App& run = Add("run", "Play a script",
+                            [this](const ToolContext& context) { return RunCommand(context, run_); });
         run.add_option("SCRIPT", run_.script)->required();
         run.add_flag("--draw", run_.draw, "Draw every tick");
         run.add_flag("--hash", run_.hash, "Print the state hash at the end");
 
-        CLI::App& verify = Add("verify", "Play the levels' proofs", [this](const ToolContext& context) { return VerifyCommand(context, Levels(context), verify_); });
+        CLI::App& verify = Add("verify", "Play the levels' proofs", [this](const ToolContext& context) {
+            return VerifyCommand(context, Levels(context), verify_);
+        });
         verify.add_option("LEVELS", names_, "Block:12, Block:1-40 or Block (default: all)");
         verify.add_option("--seeds", verify_.seeds, "A range such as 1-10");
-        verify.add_option("--pace", verify_.pace, "Stretches the waits between moves")->check(CLI::PositiveNumber);
+        verify.add_option("--pace", verify_.pace, "Stretches the waits between moves")
+            ->check(CLI::PositiveNumber);
 
         Add("lint", "Load all content and check its texts", LintCommand);
         Add("components", "List the components and how many levels and scenes hold each", ComponentsCommand);
     }
 
     void AddPictures() {
-        AddPicture("shot", "Take a picture of a level", [](const auto& context, const auto& levels, const auto& options) {
-            if (levels.size() != 1) throw UsageError("a shot is of one level");
-            return ShotCommand(context, levels[0], options);
-        });
+        AddPicture("shot", "Take a picture of a level",
+                   [](const auto& context, const auto& levels, const auto& options) {
+                       if (levels.size() != 1) throw UsageError("a shot is of one level");
+                       return ShotCommand(context, levels[0], options);
+                   });
         AddPicture("sheet", "Make a contact sheet of levels", SheetCommand);
         AddPicture("film", "Make a strip of moments from each level's proof", FilmCommand);
     }
 
-    void AddPicture(const char* name, const char* description, int (*take)(const ToolContext&, const std::vector<LevelId>&, const PictureOptions&)) {
+    void AddPicture(const char* name, const char* description,
+                    int (*take)(const ToolContext&, const std::vector<LevelId>&, const PictureOptions&)) {
         CLI::App& command = Add(name, description, [this, take](const ToolContext& context) {
             picture_.output = names_.back();
             names_.pop_back();
-            if (!picture_.output.ends_with(".png")) throw UsageError("the last argument is the picture, OUT.png");
+            if (!picture_.output.ends_with(".png"))
+                throw UsageError("the last argument is the picture, OUT.png");
             const std::vector<LevelId> levels = Levels(context);
             if (levels.empty()) throw UsageError("there are no levels");
             return take(context, levels, picture_);
         });
         command.add_option("LEVELS", names_, "The levels, then OUT.png")->required();
         command.add_option("--at", picture_.at, "Seconds into the level")->check(CLI::NonNegativeNumber);
-        command.add_flag_callback("--win", [this] { picture_.proof = Outcome::Win; }, "At the result of the win proof");
-        command.add_flag_callback("--lose", [this] { picture_.proof = Outcome::Lose; }, "At the result of the lose proof");
+        command.add_flag_callback(
+            "--win", [this] { picture_.proof = Outcome::Win; }, "At the result of the win proof");
+        command.add_flag_callback(
+            "--lose", [this] { picture_.proof = Outcome::Lose; }, "At the result of the lose proof");
         command.add_option("--columns", picture_.columns, "Pictures in a row")->check(CLI::Range(1, 40));
         command.add_option("--cell", picture_.cellWidth, "The width of each")->check(CLI::Range(32, 2000));
     }
@@ -142,7 +145,8 @@ int main(int argc, char** argv) {
         return bw::Tool().Run(argc, argv);
     } catch (const std::exception& error) {
         fmt::print("{}\n", error.what());
-        const bool badInput = dynamic_cast<const bw::UsageError*>(&error) || dynamic_cast<const bw::ContentError*>(&error);
+        const bool badInput =
+            dynamic_cast<const bw::UsageError*>(&error) || dynamic_cast<const bw::ContentError*>(&error);
         return badInput ? bw::kExitBadInput : bw::kExitCheckFailed;
     }
 }

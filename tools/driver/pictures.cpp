@@ -23,7 +23,8 @@ int TryProof(Playtest& playtest, LevelId level, Outcome wanted) {
     }
 }
 
-int AddPicture(const ToolContext& context, LevelId level, const PictureOptions& options, platform::PixelSize size, std::vector<Picture>& pictures) {
+int AddPicture(const ToolContext& context, LevelId level, const PictureOptions& options,
+               platform::PixelSize size, std::vector<Picture>& pictures) {
     Playtest playtest(context.content, context.playtest);
     playtest.OpenLevel(level);
     const int status = options.proof ? TryProof(playtest, level, *options.proof) : kExitFine;
@@ -41,15 +42,18 @@ int ShotCommand(const ToolContext& context, LevelId level, const PictureOptions&
     return status;
 }
 
-int SheetCommand(const ToolContext& context, const std::vector<LevelId>& levels, const PictureOptions& options) {
+int SheetCommand(const ToolContext& context, const std::vector<LevelId>& levels,
+                 const PictureOptions& options) {
     std::vector<Picture> pictures;
     int status = kExitFine;
-    for (const LevelId level : levels) status |= AddPicture(context, level, options, CellSize(context, options), pictures);
+    for (const LevelId level : levels)
+        status |= AddPicture(context, level, options, CellSize(context, options), pictures);
     SavePicture(ContactSheet(pictures, options.columns), options.output);
     return status;
 }
 
-int FilmCommand(const ToolContext& context, const std::vector<LevelId>& levels, const PictureOptions& options) {
+int FilmCommand(const ToolContext& context, const std::vector<LevelId>& levels,
+                const PictureOptions& options) {
     constexpr int64_t kFirstTick = 80;  // The level has settled and the first move is still to come.
     constexpr int64_t kLongestFilm = 20 * Time::kTicksPerSecond;
     std::vector<Picture> pictures;
@@ -68,7 +72,8 @@ int FilmCommand(const ToolContext& context, const std::vector<LevelId>& levels, 
             };
             playtest.afterTick = [&] {
                 ++tick;
-                const int64_t due = kFirstTick + (length - kFirstTick) * taken / std::max(options.columns - 1, 1);
+                const int64_t due =
+                    kFirstTick + (length - kFirstTick) * taken / std::max(options.columns - 1, 1);
                 if (filming && taken < options.columns && tick >= due) take();
             };
             const int result = TryProof(playtest, level, options.proof.value_or(Outcome::Win));

@@ -8,9 +8,12 @@
 
 namespace bw {
 
-std::string LevelName(LevelId level) { return fmt::format("{}:{}", EnumName(level.mode), level.number); }
+std::string LevelName(LevelId level) {
+    return fmt::format("{}:{}", EnumName(level.mode), level.number);
+}
 
-Playtest::Playtest(Content& content, PlaytestOptions options) : content(content), options(std::move(options)) {
+Playtest::Playtest(Content& content, PlaytestOptions options)
+    : content(content), options(std::move(options)) {
     devices.display.size = this->options.size;
     devices.host.dataFolder = this->options.dataFolder;
     if (!this->options.dataFolder.empty()) devices.store.Open(this->options.dataFolder);
@@ -24,13 +27,14 @@ void Playtest::Launch() {
         log.emplace_back(line);
         if (options.verbose) fmt::print(stderr, "{}\n", line);
     };
-    game_ = std::make_unique<Game>(content, devices.View(), GameOptions{.seed = options.seed, .developer = options.developer}, record);
+    game_ = std::make_unique<Game>(content, devices.View(),
+                                   GameOptions{.seed = options.seed, .developer = options.developer}, record);
 }
 
 void Playtest::Boot() {
-    if (game_ && Controller::Instance && Controller::Instance->HasStarted()) return;
+    if (game_ && Controller::Instance && Controller::Instance->IsReady()) return;
     Launch();
-    WaitUntil([] { return Controller::Instance && Controller::Instance->HasStarted(); }, "the home screen");
+    WaitUntil([] { return Controller::Instance && Controller::Instance->IsReady(); }, "the home screen");
 }
 
 void Playtest::Restart() {
@@ -42,7 +46,8 @@ void Playtest::Restart() {
 
 void Playtest::OpenLevel(LevelId level) {
     Boot();
-    if (!Controller::Instance->OpenLevel(level)) throw ContentError(LevelManager::Instance->LoadError());
+    if (!Controller::Instance->OpenLevelNow(level.number, level.mode))
+        throw ContentError(LevelManager::Instance->LoadError());
     Tick();
 }
 
@@ -60,13 +65,16 @@ void Playtest::Tick(int count) {
     }
 }
 
-void Playtest::Wait(float seconds) { Tick(static_cast<int>(std::lround(seconds * Time::kTicksPerSecond))); }
+void Playtest::Wait(float seconds) {
+    Tick(static_cast<int>(std::lround(seconds * Time::kTicksPerSecond)));
+}
 
 void Playtest::WaitUntil(const std::function<bool()>& condition, const std::string& what, float timeout) {
     Running();
     const double deadline = Time::RealNow() + timeout;
     while (!condition()) {
-        if (Time::RealNow() >= deadline) throw CheckFailure(fmt::format("waited {} s in vain for {}", timeout, what));
+        if (Time::RealNow() >= deadline)
+            throw CheckFailure(fmt::format("waited {} s in vain for {}", timeout, what));
         Tick();
     }
 }
@@ -94,9 +102,13 @@ void Playtest::LiftAll() {
     while (!fingers_.empty()) Lift(fingers_.begin()->first);
 }
 
-Vec2 Playtest::FingerPoint(int finger) const { return Held(finger).screen; }
+Vec2 Playtest::FingerPoint(int finger) const {
+    return Held(finger).screen;
+}
 
-int Playtest::FreeFinger() const { return fingers_.empty() ? 0 : fingers_.rbegin()->first + 1; }
+int Playtest::FreeFinger() const {
+    return fingers_.empty() ? 0 : fingers_.rbegin()->first + 1;
+}
 
 const Playtest::Finger& Playtest::Held(int finger) const {
     const auto found = fingers_.find(finger);
@@ -109,7 +121,8 @@ void Playtest::Send(platform::PointerAction action, const Finger& finger) {
 }
 
 bool Playtest::LogContains(std::string_view text) const {
-    return std::ranges::any_of(log, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::ranges::any_of(log,
+                               [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 }  // namespace bw

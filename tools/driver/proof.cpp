@@ -20,13 +20,16 @@ Script ReadMoves(const Node& list) {
         }
         // A proof acts only as a player could.
         for (const char* word : {"pref", "level", "play", "boot", "restart", "launch"}) {
-            if (!moves.back().words.empty() && moves.back().words[0] == word) move.Fail(fmt::format("a proof cannot use '{}'", word));
+            if (!moves.back().words.empty() && moves.back().words[0] == word)
+                move.Fail(fmt::format("a proof cannot use '{}'", word));
         }
     }
     return moves;
 }
 
-const char* Describe(Outcome outcome) { return outcome == Outcome::Win ? "win" : "lose"; }
+const char* Describe(Outcome outcome) {
+    return outcome == Outcome::Win ? "win" : "lose";
+}
 
 }  // namespace
 
@@ -36,7 +39,8 @@ Proof Proof::Of(Content& content, LevelId level) {
     Proof proof{.win = ReadMoves(node.At("win"))};
     if (const Node* lose = node.Find("lose")) proof.lose = ReadMoves(*lose);
     if (const Node* timed = node.Find("timed")) proof.timed = timed->AsBool();
-    if (const Node* idle = node.Find("idle")) proof.idle = static_cast<Outcome>(DecodeChoice(*idle, {"win", "lose"}));
+    if (const Node* idle = node.Find("idle"))
+        proof.idle = static_cast<Outcome>(DecodeChoice(*idle, {"win", "lose"}));
     return proof;
 }
 
@@ -48,7 +52,9 @@ std::optional<Outcome> ResultWatch::First() const {
     return results[earlier_].won ? Outcome::Win : Outcome::Lose;
 }
 
-void LookAtLevel(Playtest& playtest) { playtest.Wait(kLookSeconds * playtest.pace); }
+void LookAtLevel(Playtest& playtest) {
+    playtest.Wait(kLookSeconds * playtest.pace);
+}
 
 std::optional<Outcome> PlayMoves(Playtest& playtest, const Script& moves, float patience) {
     const ResultWatch results;
@@ -62,7 +68,12 @@ std::optional<Outcome> PlayMoves(Playtest& playtest, const Script& moves, float 
 }
 
 void PlayProof(Playtest& playtest, Outcome wanted) {
-    playtest.WaitUntil([] { return GameController::Instance && GameController::Instance->IsInLevel() && !GameController::Instance->isLevelDone; }, "a level to begin");
+    playtest.WaitUntil(
+        [] {
+            return GameController::Instance && GameController::Instance->IsInLevel() &&
+                   !GameController::Instance->isLevelDone;
+        },
+        "a level to begin");
     const LevelId level{GameController::Instance->currentMode, GameController::Instance->currentLevel};
     const Proof proof = Proof::Of(playtest.content, level);
     if (wanted == Outcome::Lose && !proof.lose) throw CheckFailure(LevelName(level) + " has no lose proof");
@@ -74,7 +85,8 @@ void PlayProof(Playtest& playtest, Outcome wanted) {
     } else {
         LookAtLevel(playtest);
     }
-    if (!results.First()) PlayMoves(playtest, wanted == Outcome::Win ? proof.win : *proof.lose, kPatienceSeconds);
+    if (!results.First())
+        PlayMoves(playtest, wanted == Outcome::Win ? proof.win : *proof.lose, kPatienceSeconds);
     playtest.pace = pace;
 
     if (results.First() == wanted) return;

@@ -73,7 +73,8 @@ int Arguments::Integer() {
 int Arguments::Choice(const std::vector<std::string_view>& choices) {
     const std::string word = Text();
     const auto found = std::ranges::find(choices, Plain(word), Plain);
-    if (found == choices.end()) throw UsageError(fmt::format("'{}' is not one of {}", word, fmt::join(choices, ", ")));
+    if (found == choices.end())
+        throw UsageError(fmt::format("'{}' is not one of {}", word, fmt::join(choices, ", ")));
     return static_cast<int>(found - choices.begin());
 }
 
@@ -95,7 +96,9 @@ std::vector<std::string> Arguments::Rest() {
     return {words_.begin() + static_cast<long>(std::exchange(next_, words_.size())), words_.end()};
 }
 
-ScriptWord::ScriptWord(const char* word, Action action) { Vocabulary()[word] = action; }
+ScriptWord::ScriptWord(const char* word, Action action) {
+    Vocabulary()[word] = action;
+}
 
 void RunWords(Playtest& playtest, std::vector<std::string> words) {
     Arguments arguments(std::move(words));

@@ -19,7 +19,9 @@ std::optional<Vec2> ParsePoint(std::string_view text) {
     return x && y ? std::optional(Vec2{*x, *y}) : std::nullopt;
 }
 
-Vec2 ToScreen(Vec2 world) { return Camera::Main()->WorldToScreen(world); }
+Vec2 ToScreen(Vec2 world) {
+    return Camera::Main()->WorldToScreen(world);
+}
 
 /// A pixel at which a press goes to the object or a part of it: its position, or the middle of a collider.
 std::optional<Vec2> ReachablePoint(const Object& object) {
@@ -30,7 +32,7 @@ std::optional<Vec2> ReachablePoint(const Object& object) {
     for (const Ref<Collider>& collider : object.GetComponentsInChildren<Collider>()) {
         candidates.push_back(collider->Bounds().Centre());
     }
-    for (const Vec2 world : candidates) {
+    for (const Vec2& world : candidates) {
         const Object* hit = GetSystem<PointerRouter>().Pick({0, ToScreen(world), world});
         if (hit && hit->IsWithin(object)) return ToScreen(world);
     }
@@ -41,7 +43,11 @@ std::optional<Vec2> ReachablePoint(const Object& object) {
 
 Ref<Object> FindShown(std::string_view path) {
     List<Ref<Object>> matches;
-    SceneRoot().Visit([&](Object& object) { if (object.MatchesPath(path)) matches.push_back(object); }, Hidden::Skip);
+    SceneRoot().Visit(
+        [&](Object& object) {
+            if (object.MatchesPath(path)) matches.push_back(object);
+        },
+        Hidden::Skip);
     if (matches.Count() > 1) {
         for (const Ref<Object>& match : matches) {
             if (ReachablePoint(*match)) return match;

@@ -16,7 +16,8 @@ constexpr float kAftermathSeconds = 2.5f;
 
 void LeaveAlone(Playtest& playtest, const Proof& proof) {
     const std::optional<Outcome> outcome = PlayMoves(playtest, {}, kIdleSeconds);
-    if (outcome && outcome != proof.idle) throw CheckFailure(outcome == Outcome::Win ? "it wins" : "it loses");
+    if (outcome && outcome != proof.idle)
+        throw CheckFailure(outcome == Outcome::Win ? "it wins" : "it loses");
 }
 
 void Win(Playtest& playtest, const Proof&) {
@@ -66,7 +67,8 @@ void VerifyLevel(Content& content, LevelId level, const PlaytestOptions& options
     }
 }
 
-int VerifyCommand(const ToolContext& context, const std::vector<LevelId>& levels, const VerifyOptions& options) {
+int VerifyCommand(const ToolContext& context, const std::vector<LevelId>& levels,
+                  const VerifyOptions& options) {
     PlaytestOptions playtest = context.playtest;
     playtest.dataFolder.clear();  // Every trial starts from an empty save.
     std::vector<uint64_t> seeds{playtest.seed};
@@ -85,12 +87,13 @@ int VerifyCommand(const ToolContext& context, const std::vector<LevelId>& levels
         }
         return std::string("ok");
     };
-    RunJobs(static_cast<int>(levels.size()), context.workers, verify, [&](int index, const JobResult& result) {
-        fmt::print("{} {}{}\n", LevelName(levels[index]), result.ok ? "" : "FAIL ", result.text);
-        if (result.ok) return;
-        ++failed;
-        status = std::max<int>(status, result.badContent ? kExitBadInput : kExitCheckFailed);
-    });
+    RunJobs(static_cast<int>(levels.size()), context.workers, verify,
+            [&](int index, const JobResult& result) {
+                fmt::print("{} {}{}\n", LevelName(levels[index]), result.ok ? "" : "FAIL ", result.text);
+                if (result.ok) return;
+                ++failed;
+                status = std::max<int>(status, result.badContent ? kExitBadInput : kExitCheckFailed);
+            });
     fmt::print("{} passed, {} failed\n", std::ssize(levels) - failed, failed);
     return status;
 }

@@ -74,7 +74,8 @@ const ScriptWord kExpect("expect", [](Playtest& playtest, Arguments& arguments) 
     }
     playtest.Running();
     const bool shown = FindShown(subject);
-    if (shown != (kind == kShown)) throw CheckFailure(fmt::format("'{}' is {}", subject, shown ? "shown" : "not shown"));
+    if (shown != (kind == kShown))
+        throw CheckFailure(fmt::format("'{}' is {}", subject, shown ? "shown" : "not shown"));
 });
 
 }  // namespace

@@ -64,12 +64,14 @@ const ScriptWord kOrient("orient", [](Playtest& playtest, Arguments& arguments) 
 const ScriptWord kBattery("battery", [](Playtest& playtest, Arguments& arguments) {
     const int status = arguments.Choice({"Unknown", "Charging", "Discharging", "NotCharging", "Full"});
     const float level = arguments.Number();
-    playtest.devices.host.battery = {static_cast<platform::BatteryStatus>(status), level > 1 ? level / 100 : level};
+    playtest.devices.host.battery = {static_cast<platform::BatteryStatus>(status),
+                                     level > 1 ? level / 100 : level};
     Settle(playtest);
 });
 
 const ScriptWord kApp("app", [](Playtest& playtest, Arguments& arguments) {
-    playtest.devices.input.Push(static_cast<platform::Notice>(arguments.Choice({"pause", "resume", "blur", "focus", "low-memory"})));
+    playtest.devices.input.Push(
+        static_cast<platform::Notice>(arguments.Choice({"pause", "resume", "blur", "focus", "low-memory"})));
     Settle(playtest);
 });
 

@@ -43,7 +43,8 @@ JobResult Collect(int waitStatus, FILE* output) {
     if (!WIFEXITED(waitStatus)) return {false, fmt::format("died: {}", strsignal(WTERMSIG(waitStatus)))};
     JobResult result{WEXITSTATUS(waitStatus) == kFine, {}, WEXITSTATUS(waitStatus) == kBadContent};
     std::rewind(output);
-    for (int letter = std::fgetc(output); letter != EOF; letter = std::fgetc(output)) result.text += static_cast<char>(letter);
+    for (int letter = std::fgetc(output); letter != EOF; letter = std::fgetc(output))
+        result.text += static_cast<char>(letter);
     return result;
 }
 
