@@ -23,7 +23,8 @@ protected:
     }
     void Finger(PointerAction action, Vec2 point, int finger = 0) {
         devices.input.Push(platform::FingerEvent{action, finger, 270 + point.x / 2, 480 + point.y / 2});
-        Tick();
+        // Lifting elsewhere is a move and, a tick later, the release.
+        Tick(action == PointerAction::Up ? 2 : 1);
     }
     void Tap(Vec2 point) {
         Finger(PointerAction::Down, point);
@@ -69,7 +70,8 @@ TEST_F(UiControls, WhatLiesInFrontDecidesWhoGetsThePress) {
         {"{name: Front, Button: {interactable: false}}", ""},
         {"{UiGroup: {interactable: false}, children: [{Button: {}}]}", ""},
         {"{UiGroup: {blocksPresses: false}, children: [{Button: {}}]}", "Back"},
-        {"{at: [300, 0], UiRect: {size: 100}, UiGroup: {clip: true}, children: [{at: [-300, 0], Button: {}}]}",
+        {"{at: [300, 0], UiRect: {size: 100}, UiGroup: {clip: true}, children: [{at: [-300, 0], Button: "
+         "{}}]}",
          "Back"},
         {"{name: Front, at: [300, 0], UiRect: {size: 100}, Button: {}, "
          "children: [{at: [-300, 0], Image: {blocksPresses: true}}]}",

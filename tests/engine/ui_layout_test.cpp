@@ -58,7 +58,7 @@ TEST_F(UiLayout, MovedAndCopiedObjectsKeepTheirOffsetFromTheAnchor) {
 }
 
 TEST_F(UiLayout, AScreenCanvasIgnoresItsParentAndTheCameraWhileAWorldCanvasFollowsThem) {
-    const Ref<Object> level = Build(R"(
+    Build(R"(
 at: [1, 0]
 children:
   - {name: Eye, at: [-1, 0], Camera: {}}
@@ -86,7 +86,8 @@ children:
   - UiRect: {size: [395, 260]}
     GridLayout: {cellSize: 125, spacing: 10, align: TopLeft}
     children: [{UiRect: {}, each: [{}, {}, {}, {}]}]
-)")->Child(0);
+)")
+                                 ->Child(0);
     EXPECT_THAT(grid->Child(2)->LocalPosition(), IsAt(135, 67.5f));
     EXPECT_THAT(grid->Child(3)->LocalPosition(), IsAt(-135, -67.5f));
 
@@ -106,7 +107,8 @@ children:
   - UiRect: {}
     RowLayout: {spacing: 20, padding: 5, fitContent: true}
     children: [{UiRect: {size: [100, 40]}}, {at: [0, 7], UiRect: {size: [200, 60], pivot: Left}}]
-)")->Child(0);
+)")
+                                ->Child(0);
     Tick(2);
     EXPECT_THAT(row->GetComponent<UiRect>()->Size(), IsAt(330, 70));
     EXPECT_THAT(row->Child(0)->LocalPosition(), IsAt(-110, 0));
