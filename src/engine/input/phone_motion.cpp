@@ -58,6 +58,7 @@ void PhoneMotion::Flip() {
 }
 
 void PhoneMotion::Advance(int lean) {
+    if (byKeys_ == reportedOrientation_) byKeys_.reset();
     const float wanted = AngleOfPose(Orientation()) - static_cast<float>(lean) * kLeanDegrees;
     angle_ = DeltaAngle(0, MoveTowards(angle_, angle_ + DeltaAngle(angle_, wanted), kTurnDegreesPerTick));
     pitch_ = MoveTowards(pitch_, PitchOfPose(Orientation()), kTurnDegreesPerTick);
