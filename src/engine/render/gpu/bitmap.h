@@ -22,7 +22,7 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 using Pixel = std::array<uint8_t, 4>;
 
 inline uint8_t ToByte(float channel) {
-    return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f);
+    return channel > 0 ? static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f) : 0;
 }
 
 /// Pixels as the GPU takes them: premultiplied, so that filtering leaves no dark rims, and the bottom row

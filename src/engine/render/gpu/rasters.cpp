@@ -15,13 +15,13 @@ constexpr float kSmallEm = 64;
 
 /// A size this many steps above a step's own is still served by it.
 constexpr float kStepTolerance = 0.08f;
-constexpr float kMinSide = 16;
+constexpr float kMinSide = 8;
 constexpr float kMaxSide = 4096;
 /// A zoom must not rasterise a background at many times the screen's area.
 constexpr float kMaxScreenfuls = 2.2f;
 constexpr float kAlwaysAffordableArea = 1024 * 1024;
 constexpr float kMaxTileSide = 2048;
-constexpr float kMinEm = 16;
+constexpr float kMinEm = 8;
 constexpr float kMaxEm = 362;
 /// Outlines are cached in steps of one part in this many of an em.
 constexpr float kOutlineSteps = 200;
