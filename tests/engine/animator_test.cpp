@@ -148,6 +148,13 @@ TEST_F(AnimatorTest, ACopyAnimatesAndCallsItsOwnObjects) {
     EXPECT_EQ(dial->rings, 0);
 }
 
+TEST_F(AnimatorTest, EverySharedClipLoads) {
+    for (const std::string& path : content.Files("animations", ".yaml")) {
+        const size_t name = path.find('/') + 1;
+        EXPECT_EQ(LoadError(Yaml("states: {a: " + path.substr(name, path.rfind('.') - name) + "}")), "");
+    }
+}
+
 TEST_F(AnimatorTest, MistakesAreRefusedAtLoad) {
     const std::pair<const char*, const char*> cases[] = {
         {"{Leg.x: [0, 1]}", "Leg"},

@@ -47,6 +47,18 @@ int SheetCommand(const ToolContext& context, const std::vector<LevelId>& levels,
 int FilmCommand(const ToolContext& context, const std::vector<LevelId>& levels,
                 const PictureOptions& options);
 
+struct RigSheetOptions {
+    std::string rig;
+    std::string output;
+    std::string skin;
+    std::vector<std::string> clips;  ///< Empty: all.
+    bool allSkins = false;           ///< One picture of each skin instead of several of each clip.
+    int frames = 6;
+    int columns = 12;
+    int cell = 160;
+};
+int RigCommand(const ToolContext& context, const RigSheetOptions& options);
+
 int LintCommand(const ToolContext& context);
 int ComponentsCommand(const ToolContext& context);
 

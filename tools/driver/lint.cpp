@@ -3,6 +3,7 @@
 #include "driver/commands.h"
 #include "driver/inventory.h"
 #include "driver/levels.h"
+#include "engine/animation/rig_data.h"
 #include "engine/render/svg_check.h"
 #include "frame/flow/level_manager.h"
 
@@ -31,6 +32,17 @@ void CheckPictures(Content& content, Report& report) {
     }
 }
 
+/// Also those that no level uses yet.
+void CheckRigs(Content& content, Report& report) {
+    for (const std::string& path : content.Files("rigs", ".yaml")) {
+        try {
+            content.Asset<RigData>(path);
+        } catch (const ContentError& error) {
+            report.Add(error.what(), kExitBadInput);
+        }
+    }
+}
+
 void CheckProofs(Content& content, Report& report) {
     for (const LevelId level : SelectLevels(content, {})) {
         try {
@@ -49,6 +61,7 @@ int LintCommand(const ToolContext& context) {
         context.content, [](const std::string&, Object&) {},
         [&](const std::string& message) { report.Add(message, kExitBadInput); });
     CheckProofs(context.content, report);
+    CheckRigs(context.content, report);
     CheckPictures(context.content, report);
     return report.Status();
 }

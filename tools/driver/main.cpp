@@ -43,6 +43,7 @@ public:
         app_.add_flag("--verbose", playtest_.verbose, "Print the game's log");
         AddChecks();
         AddPictures();
+        AddRigSheet();
     }
 
     int Run(int argc, char** argv) {
@@ -125,6 +126,19 @@ private:
         command.add_option("--cell", picture_.cellWidth, "The width of each")->check(CLI::Range(32, 2000));
     }
 
+    void AddRigSheet() {
+        CLI::App& command = Add("rig", "Make a sheet of a rig's clips or skins",
+                                [this](const ToolContext& context) { return RigCommand(context, rig_); });
+        command.add_option("NAME", rig_.rig)->required();
+        command.add_option("OUT", rig_.output)->required();
+        command.add_option("--skin", rig_.skin, "The skin to wear");
+        command.add_option("--clips", rig_.clips, "Only these, as a,b,c")->delimiter(',');
+        command.add_flag("--skins", rig_.allSkins, "One picture of each skin");
+        command.add_option("--frames", rig_.frames, "Pictures of each clip")->check(CLI::Range(1, 40));
+        command.add_option("--columns", rig_.columns, "Pictures in a row")->check(CLI::Range(1, 40));
+        command.add_option("--cell", rig_.cell, "The side of each")->check(CLI::Range(32, 2000));
+    }
+
     CLI::App app_{"Plays, checks and photographs Brimwold without a window.", "brimwold-tool"};
     std::map<const CLI::App*, Action> actions_;
     PlaytestOptions playtest_;
@@ -135,6 +149,7 @@ private:
     RunOptions run_;
     VerifyOptions verify_;
     PictureOptions picture_;
+    RigSheetOptions rig_;
 };
 
 }  // namespace

@@ -25,13 +25,21 @@ std::optional<Node> Take(Node& map, std::string_view key) {
     return taken;
 }
 
+/// A map of "time: value". Two of these shuffled together would make no sense.
+bool IsTimeline(const Node& map) {
+    const auto isKey = [](const Node& entry) {
+        return entry.key[0] >= '0' && entry.key[0] <= '9' && !entry.IsMap();
+    };
+    return !map.items.empty() && std::all_of(map.items.begin(), map.items.end(), isKey);
+}
+
 /// Maps merge key by key; anything else replaces what was there.
 void Override(Node& map, const Node& entry) {
     map.kind = Node::Kind::Map;
     Node* old = map.Find(entry.key);
     if (!old) {
         map.items.push_back(entry);
-    } else if (old->IsMap() && entry.IsMap()) {
+    } else if (old->IsMap() && entry.IsMap() && !IsTimeline(entry)) {
         for (const Node& inner : entry.items) Override(*old, inner);
     } else if (!entry.IsNull()) {
         *old = entry;
