@@ -1,7 +1,7 @@
 #include "engine/animation/rig.h"
 
 #include "engine/animation/rig_data.h"
-#include "support/world_fixture.h"
+#include "support/render_fixture.h"
 
 namespace bw {
 namespace {
@@ -90,6 +90,27 @@ clips: {twitch: {hand.x: 5}, reach: {use: reach, hand.y: 1}}
     EXPECT_TRUE(IsNear(rig->BonePosition("glove"), {6, 2}));
     rig->Play("reach");
     EXPECT_TRUE(IsNear(rig->BonePosition("glove"), {2, 3}));
+}
+
+using RigPictureTest = RenderFixture;
+
+TEST_F(RigPictureTest, BonesAreDrawnInOrderMirroredAndHiddenWithTheirParents) {
+    content.AddFile("art/tile.svg",
+                    R"(<svg width="200" height="200"><path fill="#fff" d="M0 0H200V200H0Z"/></svg>)");
+    content.AddFile("rigs/flag.yaml", R"(
+fade: 0
+bones:
+  red: {parent: blue, sprite: tile, color: "#ff0000"}
+  blue: {at: [1.5, 0], sprite: tile, color: "#0000ff"}
+clips: {rest: {}, swap: {red.order: 1}, gone: {blue.active: false}}
+)");
+    Build("Camera: {main: true}");
+    const Ref<Rig> rig = Build("Rig: {rig: flag, flipX: true}")->GetComponent<Rig>();
+    const std::pair<const char*, unsigned> cases[] = {{"rest", 0x0000ff}, {"swap", 0xff0000}, {"gone", 0}};
+    for (const auto& [clip, rgb] : cases) {
+        rig->Play(clip);
+        EXPECT_THAT(ColorAt(Capture(), {-1.5f, 0}), LooksLike(Color::Hex(rgb))) << clip;
+    }
 }
 
 TEST_F(RigTest, MistakesAreRefusedAtLoad) {
