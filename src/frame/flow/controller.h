@@ -8,7 +8,7 @@
 
 namespace bw {
 
-class Image;
+class UiGroup;
 
 /// A campaign level whose clearing opens five more levels of a challenge mode.
 struct ChallengeUnlock {
@@ -22,10 +22,12 @@ public:
     static inline Ref<Controller> Instance;
     /// An entry of `iqUnlockLevel` for a pack that does not exist yet.
     static constexpr int kComingSoon = 999;
+    /// How many levels of a challenge mode each step of the campaign opens.
+    static constexpr int kLevelsPerUnlock = 5;
 
     Ref<Object> loadingObj;       ///< Covers the screen until home is ready.
     Ref<Object> pleaseWaitPanel;  ///< For the services' slow connection test.
-    Ref<Image> loading;           ///< The cover that fades in and out between home and a level.
+    Ref<UiGroup> loading;  ///< The cover that fades in and out between home and a level.
     bool isTest = false;          ///< Developer mode.
     bool testLevel = false;       ///< The first start unlocks the whole campaign.
     int iqPack = 0;               ///< The pack last opened, from 0.
@@ -35,6 +37,7 @@ public:
 
     static void Describe(Schema<Controller>& s);
     void OnCreate() override;
+    void Update() override;
 
     /// Starts a level from the menus, behind the fading cover; hearts are the caller's business. False when
     /// none starts: one is starting already, or the level does not exist or is broken, which a popup

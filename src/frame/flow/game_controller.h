@@ -17,6 +17,7 @@ struct AttemptResult {
 class GameController : public Component {
 public:
     static inline Ref<GameController> Instance;
+    static constexpr int kFirstRandomLevel = 150;
 
     Ref<LevelManager> levelManager;
     Ref<ParticleSystem> ps;  ///< The dust that drifts through the campaign's levels.
@@ -48,9 +49,13 @@ public:
     /// Counts a lost level as won and moves on.
     void QuickSkip();
     void Retry();
+    /// Goes on with the campaign from another mode; without a heart, goes home and offers one. True if it did.
+    bool ResumeCampaign();
     void NextLevel();
     /// Leaves the level for the home screen.
     void Close();
+    /// Goes home with the message that a level is broken.
+    void ReportBrokenLevel();
     /// Hides the HUD and the level.
     void Clear();
     void ToLevelMenu();
@@ -60,7 +65,7 @@ public:
     int CampaignLevel() const;
     /// A random campaign level from `first` up to the last but one; any level when there are too few for
     /// that.
-    int RandomCampaignLevel(int first) const;
+    int RandomCampaignLevel(int first = kFirstRandomLevel) const;
     /// True from a set-up until the player leaves.
     bool IsInLevel() const { return isInLevel_; }
     /// True also while the map is still counting down to its result.
@@ -68,7 +73,8 @@ public:
 
     /// Opens or closes play for pins and brain teasers alike, as a popup over the level does.
     void AllowPlay(bool allowed);
-    void ZoomInCharacter(const Object& character);
+    /// Closes in on the level's `zoomInCharacter`, if it has one.
+    void ZoomInCharacter();
     /// Gives the hearts that have come back by now.
     void CheckHeart();
     /// Follows the graphics setting.
@@ -76,9 +82,11 @@ public:
 
 private:
     void PrepareLevel(int level, GameMode mode);
+    void SetScenery(int level, GameMode mode);
     void Earn(bool firstClear);
     /// Shows the popup that takes the result screen's place after this level, if there is one.
     bool ShowMilestone();
+    void SpendEnergy();
     void EndInDefeat();
     void EndInterlude();
     Sequence DoWaitFoRewind();

@@ -72,5 +72,7 @@ void ShowText(TextDrawable& where, std::string text);
 
 /// "Level 12", or with `digits` 3 "Level 012".
 std::string LevelLabel(int level, int digits = 1);
+/// The name of the pack that holds a brain teaser: "Brain Quest 2".
+std::string PackLabel(int level);
 
 }  // namespace bw

@@ -47,6 +47,8 @@ struct TextTable {
 
 /// The key without the slashes at its ends.
 std::string_view TrimKey(std::string_view id);
+/// An entry's content as it is shown: each bar becomes a line break.
+std::string WithLineBreaks(std::string content);
 
 /// A field that names a text; a key that no file has is refused at load.
 struct TextKey {

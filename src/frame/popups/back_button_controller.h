@@ -22,6 +22,7 @@ public:
     void UnRegister(Panel& panel);
     void SetBack() { canBack = true; }
     void Back();
+    void Clear() { stack_.clear(); }
 
 private:
     List<Ref<IBack>> stack_;

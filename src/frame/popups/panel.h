@@ -49,9 +49,13 @@ public:
     bool IsOpen() const { return IsShown() && !isClosing_; }
 
 protected:
+    static constexpr float kSoundVolume = 0.5f;
+
     /// Closes the panel if it is open, and tells whether it was: `if (!CloseOnce()) return;`.
     bool CloseOnce();
     void PlayCloseAnimation();
+    /// Shows the object from the start of its opening animation, also if it was closing.
+    void Appear();
 
     Ref<Animator> ani;
 

@@ -16,6 +16,8 @@ public:
     void Start() override { Init(); }
 
     void Init();
+    /// Takes every panel off the screen without its animation.
+    void DismissAll();
     Ref<Panel> GetPanel(int index) const { return panels[index]; }
 };
 

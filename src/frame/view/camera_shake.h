@@ -37,6 +37,7 @@ private:
     Vec2 defaultPos_;
     float shakeTimer_ = 0;
     float shakePower_ = 0;
+    bool isDisplaced_ = false;  ///< A shake has moved the cameras and they have yet to settle.
 };
 
 }  // namespace bw

@@ -1,0 +1,56 @@
+#include "frame/flow/game_loader.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "frame/localize/localization.h"
+
+namespace bw {
+namespace {
+
+constexpr float kCaptionStep = 0.15f;
+constexpr float kFirstPictureSeconds = 0.1f;
+constexpr float kFillSeconds = 2;
+constexpr float kFillWhenBuilt = 0.45f;
+constexpr float kFullSeconds = 0.3f;
+
+}  // namespace
+
+BW_COMPONENT(GameLoader);
+
+void GameLoader::Describe(Schema<GameLoader>& s) {
+    s.Required("text", &GameLoader::text);
+    s.Required("loadingBar", &GameLoader::loadingBar);
+}
+
+void GameLoader::Start() {
+    StartSequence(DoCaption());
+    StartSequence(DoLoad());
+}
+
+Sequence GameLoader::DoCaption() {
+    static constexpr size_t kDots[] = {0, 1, 2, 3, 2, 1};
+    while (true) {
+        for (const size_t dots : kDots) {
+            text->text = "LOADING" + std::string(dots, '.');
+            co_await Seconds(kCaptionStep);
+        }
+    }
+}
+
+Sequence GameLoader::DoLoad() {
+    loadingBar->fillAmount = 0;
+    co_await Seconds(kFirstPictureSeconds);
+    Localization::Instance().SwitchLanguage(Localization::StoredLanguage());
+    Scenes::Prepare("main");
+    for (float timer = 0; timer < kFillSeconds; timer += Time::Delta()) {
+        loadingBar->fillAmount = Lerp(kFillWhenBuilt, 1, timer / kFillSeconds);
+        co_await NextFrame();
+    }
+    loadingBar->fillAmount = 1;
+    co_await Seconds(kFullSeconds);
+    Scenes::Activate();
+    isLoaded = true;
+}
+
+}  // namespace bw

@@ -1,0 +1,69 @@
+#include "frame/flow/level_manager.h"
+
+#include "engine/content/prefab.h"
+
+namespace bw {
+
+BW_COMPONENT(LevelManager);
+
+std::string LevelPath(GameMode mode, int level) {
+    return fmt::format("levels/{}/Level {}.yaml", EnumName(mode), level);
+}
+
+void LevelManager::Describe(Schema<LevelManager>& s) {
+    s.Optional("totalLevels", &LevelManager::totalLevels).MaxCount(kModeCount);
+}
+
+void LevelManager::OnCreate() {
+    if (!Instance) Instance = this;
+}
+
+int LevelManager::GetTotalLevel(GameMode mode) const {
+    return totalLevels.HasIndex(ModeIndex(mode)) ? totalLevels[ModeIndex(mode)] : 0;
+}
+
+bool LevelManager::IsCurrent(int level, GameMode mode) const {
+    return selectedLevelMap && currentMode == mode && currentLevel == level;
+}
+
+bool LevelManager::Preload(int level, GameMode mode) {
+    const std::string path = LevelPath(mode, level);
+    if (IsCurrent(level, mode) || (preloaded_ && preloadedPath_ == path)) return true;
+    if (preloaded_) Destroy(&preloaded_->Owner());
+    preloaded_ = nullptr;
+    try {
+        const Ref<Object> root = InstantiateHidden(path, &Owner());
+        preloaded_ = root->GetComponent<LevelMap>();
+        if (!preloaded_) {
+            Destroy(root.Get());
+            throw ContentError(path + ":1: the root of a level needs a level map");
+        }
+    } catch (const ContentError& error) {
+        loadError_ = error.what();
+        LogError("{}", loadError_);
+        return false;
+    }
+    preloadedPath_ = path;
+    return true;
+}
+
+bool LevelManager::SetUp(int level, GameMode mode) {
+    Log("LEVEL MANAGER: {} {}", level, ModeIndex(mode));
+    if (!Preload(level, mode)) return false;
+    if (!IsCurrent(level, mode)) {
+        if (selectedLevelMap) {
+            selectedLevelMap->Deactive();
+            Destroy(&selectedLevelMap->Owner());
+        }
+        selectedLevelMap = std::exchange(preloaded_, nullptr);
+        currentLevel = level;
+        currentMode = mode;
+        selectedLevelMap->Init();
+        selectedLevelMap->Active();
+    }
+    selectedLevelMap->SetUp(level);
+    selectedLevelMap->Show();
+    return true;
+}
+
+}  // namespace bw
