@@ -17,7 +17,7 @@ void BackButtonController::Describe(Schema<BackButtonController>& s) {
 }
 
 void BackButtonController::Update() {
-    if (canBack && timer_ <= 0 && Input::KeyPressed(Key::Escape)) {
+    if (canBack && timer_ <= 0 && Input::KeyPressed(Key::Back)) {
         timer_ = timeBetweenBack;
         Back();
     } else if (timer_ > 0) {

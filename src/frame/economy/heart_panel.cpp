@@ -1,0 +1,97 @@
+#include "frame/economy/heart_panel.h"
+
+#include "engine/ui/text.h"
+#include "frame/economy/hearts.h"
+#include "frame/localize/localization.h"
+#include "frame/popups/message_panel.h"
+#include "frame/save/pref_info.h"
+#include "frame/screens/game_ui.h"
+#include "frame/screens/result_panel_fail.h"
+#include "frame/service_hub.h"
+
+namespace bw {
+namespace {
+
+constexpr float kCloseDelay = 0.5f;
+
+}  // namespace
+
+BW_COMPONENT(HeartPanel);
+BW_COMPONENT(HeartIcon);
+
+void HeartPanel::Describe(Schema<HeartPanel>& s) {
+    s.Inherit<Panel>();
+    s.Required("liveText", &HeartPanel::liveText);
+    s.Required("heartText", &HeartPanel::heartText);
+    s.Required("fullObj", &HeartPanel::fullObj);
+    s.Required("normalObj", &HeartPanel::normalObj);
+    s.Method("SetUp", &HeartPanel::SetUp);
+    s.Method("GetHeart", &HeartPanel::GetHeart);
+}
+
+void HeartPanel::SetUp() {
+    countdown_.Restart();
+    UpdateHeart();
+    Show();
+}
+
+void HeartPanel::Update() {
+    if (!countdown_.Tick()) return;
+    UpdateHeart();
+    if (countdown_.HasGained()) UpdateAllIcon();
+}
+
+void HeartPanel::UpdateHeart() {
+    heartText->text = std::to_string(PrefInfo::GetHeart());
+    fullObj->SetActive(Hearts::AreFull());
+    normalObj->SetActive(!Hearts::AreFull());
+    ShowText(*liveText, Localize(Loc::ID::Result::LiveInText, HeartCountdown::LongLabel()));
+}
+
+void HeartPanel::UpdateAllIcon() {
+    for (const Ref<HeartIcon>& icon : FindComponents<HeartIcon>()) icon->ReUpdate();
+    if (ResultPanelFail::Instance->IsShown()) ResultPanelFail::Instance->ReUpdate();
+    if (GameUI::Instance->IsShown()) GameUI::Instance->ReUpdateHeart();
+}
+
+void HeartPanel::GetHeart() {
+    OfferVideo(*this, [this] {
+        Hearts::Grant();
+        countdown_.Restart();
+        UpdateHeart();
+        UpdateAllIcon();
+        MessagePanel::Instance->SetUp(Localize(Loc::ID::Message::ReceiveHeartText));
+        if (IsOpen()) StartSequence(DoCloseSoon());
+        Services().LogEvent("HEARTPANEL_REWARD_GETHEART");
+    });
+}
+
+Sequence HeartPanel::DoCloseSoon() {
+    co_await RealSeconds(kCloseDelay);
+    Close();
+}
+
+void HeartIcon::Describe(Schema<HeartIcon>& s) {
+    s.Required("liveText", &HeartIcon::liveText);
+    s.Required("heartText", &HeartIcon::heartText);
+}
+
+void HeartIcon::Start() {
+    Localization::AddOnSwitchLanguageDelegate(this, [this] { UpdateHeart(); });
+}
+
+void HeartIcon::Update() {
+    if (countdown_.Tick()) UpdateHeart();
+}
+
+void HeartIcon::ReUpdate() {
+    countdown_.Restart();
+    UpdateHeart();
+}
+
+void HeartIcon::UpdateHeart() {
+    heartText->text = std::to_string(PrefInfo::GetHeart());
+    ShowText(*liveText, HeartCountdown::Label());
+}
+
+}  // namespace bw
