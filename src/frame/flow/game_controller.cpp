@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/device/prefs.h"
+#include "engine/input/desktop_phone.h"
 #include "engine/particles/particle_system.h"
 #include "frame/economy/coin_manager.h"
 #include "frame/economy/heart_panel.h"
@@ -77,6 +78,7 @@ bool GameController::SetUp(int level, GameMode mode) {
     Log("SET UP GAME {} {}", level, EnumName(mode));
     EndInterlude();
     CameraShake::Instance->Restore();
+    DesktopPhone::Reset();
     PrepareLevel(level, mode);
     SetScenery(level, mode);
     Services().OnLevelStarted(level, mode);
@@ -258,6 +260,7 @@ void GameController::ToLevelMenu() {
     EndInterlude();
     isInLevel_ = false;
     Time::SetScale(1);
+    DesktopPhone::Reset();
     Clear();
 }
 
