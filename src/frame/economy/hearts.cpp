@@ -22,7 +22,8 @@ void Refill() {
     }
     const double periods = std::floor(now.SecondsSince(start) / kPeriodSeconds);
     if (periods < 1) return;
-    PrefInfo::SetHeart(static_cast<int>(std::min<double>(PrefInfo::GetHeart() + periods, PrefInfo::kMaxHearts)));
+    PrefInfo::SetHeart(
+        static_cast<int>(std::min<double>(PrefInfo::GetHeart() + periods, PrefInfo::kMaxHearts)));
     PrefInfo::SetLastDieTime(start.AddSeconds(periods * kPeriodSeconds));
 }
 

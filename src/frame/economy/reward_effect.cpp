@@ -35,8 +35,8 @@ void RewardEffect::Describe(Schema<RewardEffect>& s) {
 void RewardEffect::SetUp(int amount, Ref<Object> from, bool quick, int target, float delay, int sprite) {
     if (isActive_) return;
     Clear();
-    Sequence release =
-        DoRelease(amount, from, quick ? kQuickSeconds : kSlowSeconds, targets[target], delay, sprites[sprite]);
+    Sequence release = DoRelease(amount, from, quick ? kQuickSeconds : kSlowSeconds, targets[target], delay,
+                                 sprites[sprite]);
     isActive_ = true;
     StartSequence(std::move(release));
 }
@@ -51,7 +51,8 @@ Sequence RewardEffect::DoRelease(int amount, Ref<Object> from, float seconds, Re
                                  Sprite sprite) {
     co_await RealSeconds(delay);
     for (int i = 0; i < amount; ++i) {
-        if (i == icons_.Count()) icons_.push_back(Copy(prefabCoin->Owner(), holderCoin)->GetComponent<Image>());
+        if (i == icons_.Count())
+            icons_.push_back(Copy(prefabCoin->Owner(), holderCoin)->GetComponent<Image>());
         icons_[i]->sprite = sprite;
         const Vec2 origin = from->Position() + CosmeticRandom().InsideUnitCircle() * kScatter;
         StartSequence(DoFly(icons_[i]->Owner(), origin, target));

@@ -27,7 +27,7 @@ public:
 
     Ref<Object> loadingObj;       ///< Covers the screen until home is ready.
     Ref<Object> pleaseWaitPanel;  ///< For the services' slow connection test.
-    Ref<UiGroup> loading;  ///< The cover that fades in and out between home and a level.
+    Ref<UiGroup> loading;         ///< The cover that fades in and out between home and a level.
     bool isTest = false;          ///< Developer mode.
     bool testLevel = false;       ///< The first start unlocks the whole campaign.
     int iqPack = 0;               ///< The pack last opened, from 0.

@@ -49,7 +49,8 @@ public:
     /// Counts a lost level as won and moves on.
     void QuickSkip();
     void Retry();
-    /// Goes on with the campaign from another mode; without a heart, goes home and offers one. True if it did.
+    /// Goes on with the campaign from another mode; without a heart, goes home and offers one. True if it
+    /// did.
     bool ResumeCampaign();
     void NextLevel();
     /// Leaves the level for the home screen.

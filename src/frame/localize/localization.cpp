@@ -42,8 +42,8 @@ void Localization::OnCreate() {
     instance_ = this;
     KeepAcrossScenes(Owner());
     const LocalizationConfig& config = Config();
-    fontManager_ =
-        CreateManager<ILocalizationFontManager, DefaultFontManager>(Owner(), config.CustomFontManager, "font");
+    fontManager_ = CreateManager<ILocalizationFontManager, DefaultFontManager>(
+        Owner(), config.CustomFontManager, "font");
     vocabularyManager_ = CreateManager<ILocalizationVocabularyManager, DefaultVocabularyManager>(
         Owner(), config.CustomVocabularyManager, "vocabulary");
     spriteManager_ = CreateManager<ILocalizationSpriteManager, DefaultSpriteManager>(
@@ -91,7 +91,8 @@ Font Localization::CurrentDefaultFont() {
 Font Localization::GetFont(std::string_view fontName) {
     if (fontName.empty()) return CurrentDefaultFont();
     const std::optional<Font> font = Instance().fontManager_->GetFont(fontName);
-    if (!font) LogError("Can not find font named [{}], use default [{}]", fontName, EnumName(CurrentDefaultFont()));
+    if (!font)
+        LogError("Can not find font named [{}], use default [{}]", fontName, EnumName(CurrentDefaultFont()));
     return font.value_or(CurrentDefaultFont());
 }
 
@@ -107,7 +108,8 @@ std::string FormatText(std::string_view format, const List<std::string>& argumen
     std::string text;
     while (!format.empty()) {
         const size_t close = format.front() == '{' ? format.find('}') : std::string_view::npos;
-        const int index = close == std::string_view::npos ? -1 : ParseInt(format.substr(1, close - 1)).value_or(-1);
+        const int index =
+            close == std::string_view::npos ? -1 : ParseInt(format.substr(1, close - 1)).value_or(-1);
         if (arguments.HasIndex(index)) {
             text += arguments[index];
             format.remove_prefix(close + 1);

@@ -28,7 +28,8 @@ LocalizationConfig::LocalizationConfig(Content& content, const std::string& path
     root.AllowOnly({"languages", "fontManager", "vocabularyManager", "spriteManager"});
     for (const Node& language : root.At("languages").AsMap()) {
         language.AllowOnly({"name", "font"});
-        LanguageInfo& info = LanguageSettings.emplace_back(LanguageInfo{language.key, language.At("name").AsText()});
+        LanguageInfo& info =
+            LanguageSettings.emplace_back(LanguageInfo{language.key, language.At("name").AsText()});
         Decode(language.At("font"), Decoder{content}, info.DefaultFont);
     }
     if (LanguageSettings.empty()) root.Fail("Language settings are empty!");

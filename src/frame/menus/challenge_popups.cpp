@@ -52,8 +52,8 @@ void NewChallengePanel::Describe(Schema<NewChallengePanel>& s) {
 void NewChallengePanel::SetUp(GameMode mode) {
     currentMode_ = mode;
     const bool isNew = Controller::Instance->GetMaxLevel(mode) <= Controller::kLevelsPerUnlock;
-    ShowText(*messageText,
-             Localize(isNew ? Loc::ID::NewMode::NewModeUnlockedText : Loc::ID::NewMode::MoreLevelUnlockedText));
+    ShowText(*messageText, Localize(isNew ? Loc::ID::NewMode::NewModeUnlockedText
+                                          : Loc::ID::NewMode::MoreLevelUnlockedText));
     ShowText(*lvText, LevelLabel(GameController::Instance->CampaignLevel()));
     Celebrate(mode, kUnlockVolume);
 }
@@ -79,8 +79,9 @@ void FinishChallengePanel::Describe(Schema<FinishChallengePanel>& s) {
 }
 
 void FinishChallengePanel::SetUp(GameMode mode) {
-    ShowText(*playText, fmt::format("{}\n<size=25><color=#4C8029>{}", Localize(Loc::ID::Common::PlayNormalModeText),
-                                    LevelLabel(GameController::Instance->CampaignLevel())));
+    ShowText(*playText,
+             fmt::format("{}\n<size=25><color=#4C8029>{}", Localize(Loc::ID::Common::PlayNormalModeText),
+                         LevelLabel(GameController::Instance->CampaignLevel())));
     Celebrate(mode, 1);
 }
 

@@ -96,10 +96,9 @@ void Home::RefreshRandomState() {
 void Home::CheckIQModeUnlock() {
     iqPanel->SetActive(Cleared() >= kPacksShownFrom);
     for (int pack = 0; pack < iqBtnTexts.Count(); ++pack) {
-        ShowText(*iqBtnTexts[pack],
-                 fmt::format("{} {}\n<color=#FFFFFF><size=50>IQ {}\n</size></color>{}",
-                             Localize(Loc::ID::Common::BrainQuestText), pack + 1, iqiq[pack],
-                             Localize(PackStatus(pack))));
+        ShowText(*iqBtnTexts[pack], fmt::format("{} {}\n<color=#FFFFFF><size=50>IQ {}\n</size></color>{}",
+                                                Localize(Loc::ID::Common::BrainQuestText), pack + 1,
+                                                iqiq[pack], Localize(PackStatus(pack))));
     }
 }
 

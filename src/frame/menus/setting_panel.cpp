@@ -51,7 +51,8 @@ BW_COMPONENT(SettingPanel);
 bool IsOldSystem(std::string_view description) {
     constexpr std::string_view kVersionCharacters = "0123456789.";
     for (size_t at = 0; (at = description.find_first_of(kVersionCharacters, at)) != std::string_view::npos;) {
-        const size_t end = std::min(description.find_first_not_of(kVersionCharacters, at), description.size());
+        const size_t end =
+            std::min(description.find_first_not_of(kVersionCharacters, at), description.size());
         const std::string version = std::string(description.substr(at, end - at)) + '.';
         for (const char* old : {"4.0.", "4.1.", "4.2.", "4.3.", "4.4.", "5.0.", "5.1.", "5.2."}) {
             if (version.starts_with(old)) return true;

@@ -9,7 +9,8 @@ namespace bw::Progress {
 /// raises the mode's unlocked level.
 bool RecordClear(int level, GameMode mode);
 
-/// What the first clear of a campaign level adds to the IQ score: a random amount that shrinks with the level.
+/// What the first clear of a campaign level adds to the IQ score: a random amount that shrinks with the
+/// level.
 float DrawIQGain(int level);
 
 /// Where running out of energy sends a player whose saved IQ level is `level`: five back, within its pack.

@@ -116,7 +116,9 @@ void GameUI::SetQuestBar(int level) {
     const int place = (level - 1) % kLevelsPerPack;
     Log("{} {}", place, level);
     for (int i = 0; i < kLevelsPerPack; ++i)
-        questLevelBars[i]->color = i < place ? questFinishColor : i == place ? questCurrentColor : questLockColor;
+        questLevelBars[i]->color = i < place    ? questFinishColor
+                                   : i == place ? questCurrentColor
+                                                : questLockColor;
     ShowText(*iqLevelText, PackLabel(level));
 }
 
@@ -226,7 +228,8 @@ void GameUI::RevealHint() {
     if (mode == GameMode::Xmas && level == Level26Hint::kLevel && Level26Hint::Instance) {
         Level26Hint::Instance->Owner().SetActive(true);
     } else {
-        MessagePanel::Instance->SetUp(Localize(Loc::ID::Hint(mode, level)), Localize(Loc::ID::Common::hintText));
+        MessagePanel::Instance->SetUp(Localize(Loc::ID::Hint(mode, level)),
+                                      Localize(Loc::ID::Common::hintText));
     }
 }
 

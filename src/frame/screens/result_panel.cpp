@@ -91,7 +91,8 @@ void ResultPanel::OfferCampaignChoices(int level) {
     nextBig->SetActive(true);
     progress->ShowWon(level);
     const std::optional<ChallengeUnlock> unlock = Controller::IsAtUnlockLevel(level);
-    if (!unlock || PrefInfo::GetTotalUnlockedLevel(unlock->mode) > Controller::Instance->GetMaxLevel(unlock->mode))
+    if (!unlock ||
+        PrefInfo::GetTotalUnlockedLevel(unlock->mode) > Controller::Instance->GetMaxLevel(unlock->mode))
         return DrawDoubleOffer();
     challengeBig->SetActive(true);
     ShowText(*newChallengeLevelText,
