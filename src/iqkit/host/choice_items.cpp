@@ -1,0 +1,110 @@
+// The things to tap in a level on the N12 host: each is the right choice or a wrong one.
+
+#include <algorithm>
+
+#include "iqkit/host/shared_hosts.h"
+#include "iqkit/teaser.h"
+
+namespace bw {
+
+/// A tap chooses it.
+class N12_item : public TapItem {
+public:
+    Ref<N12> levelS;
+    bool right = false;
+
+    static void Describe(Schema<N12_item>& s) {
+        s.Inherit<TapItem>();
+        s.Required("levelS", &N12_item::levelS);
+        s.Optional("right", &N12_item::right);
+    }
+
+protected:
+    void OnTap() override { Report(); }
+    void Report() {
+        if (!right) Log("Come false");
+        levelS->Judge(right);
+    }
+};
+BW_COMPONENT(N12_item);
+
+/// Can be chosen only while it lies inside an area.
+class N12_canTapInsideBoxcollider : public N12_item {
+public:
+    Ref<NV_ItemWithBoxCollider> boxColliderItem;
+
+    static void Describe(Schema<N12_canTapInsideBoxcollider>& s) {
+        s.Inherit<N12_item>();
+        s.Required("boxColliderItem", &N12_canTapInsideBoxcollider::boxColliderItem);
+    }
+
+private:
+    bool AcceptsPress() const override { return CanPlay() && boxColliderItem->IsIn(Position()); }
+    void OnTap() override { levelS->Judge(right); }
+};
+BW_COMPONENT(N12_canTapInsideBoxcollider);
+
+/// Can be chosen only once it, and every one of `listOther`, has been unlocked.
+class N12_Item_TouchCondition : public N12_item {
+public:
+    bool canChoose = false;
+    List<Ref<N12_Item_TouchCondition>> listOther;
+
+    static void Describe(Schema<N12_Item_TouchCondition>& s) {
+        s.Inherit<N12_item>();
+        s.Optional("canChoose", &N12_Item_TouchCondition::canChoose);
+        s.Optional("listOther", &N12_Item_TouchCondition::listOther);
+        s.Method("CanChoseThis", &N12_Item_TouchCondition::CanChoseThis);
+    }
+
+    void CanChoseThis() { canChoose = true; }
+
+private:
+    bool AcceptsPress() const override { return CanPlay() && canChoose; }
+    void OnTap() override {
+        if (std::ranges::all_of(listOther, [](const auto& other) { return other->canChoose; })) {
+            levelS->Judge(right);
+        } else {
+            LogWarning("N12_Key: level script null");
+        }
+    }
+};
+BW_COMPONENT(N12_Item_TouchCondition);
+
+/// Only a short press chooses it, so the same object can also be dragged.
+class N12_Item_HoldTime : public N12_item {
+public:
+    bool isCheckInsideBoxcollider = false;
+    Ref<NV_ItemWithBoxCollider> boxColliderItem;
+    float timeThreshold = 0.3f;
+
+    static void Describe(Schema<N12_Item_HoldTime>& s) {
+        s.Inherit<N12_item>();
+        s.Optional("isCheckInsideBoxcollider", &N12_Item_HoldTime::isCheckInsideBoxcollider);
+        s.Optional("boxColliderItem", &N12_Item_HoldTime::boxColliderItem);
+        s.Optional("timeThreshold", &N12_Item_HoldTime::timeThreshold).Min(0);
+    }
+
+    void Update() override {
+        if (CanPlay() && isHolding_) timeHold_ += Time::Delta();
+    }
+
+    void OnPointerRelease(const Pointer&) override {
+        if (std::exchange(isHolding_, false) && CanPlay() && timeHold_ < timeThreshold) Report();
+    }
+
+private:
+    bool AcceptsPress() const override {
+        return CanPlay() && (!isCheckInsideBoxcollider || boxColliderItem->IsIn(Position()));
+    }
+    void OnTap() override {
+        timeHold_ = 0;
+        isHolding_ = true;
+    }
+
+    float timeHold_ = 0;
+    bool isHolding_ = false;
+};
+BW_COMPONENT(N12_Item_HoldTime);
+
+}  // namespace bw

@@ -1,0 +1,66 @@
+#include "iqkit/host/level_host.h"
+
+#include "engine/animation/animator.h"
+#include "frame/flow/game_controller.h"
+#include "iqkit/feedback/marks.h"
+#include "iqkit/host/game_manager.h"
+
+namespace bw {
+
+void LevelHost::Describe(Schema<LevelHost>& s) {
+    s.Optional("rightChoice", &LevelHost::rightChoice);
+    s.Optional("animationWin", &LevelHost::animationWin);
+    s.Optional("anim", &LevelHost::anim);
+    s.Optional("onWin", &LevelHost::onWin);
+    s.Optional("onLose", &LevelHost::onLose);
+    s.Method("StartLevel", &LevelHost::StartLevel);
+    s.Method("Win", &LevelHost::Win);
+    s.Method("Lose", &LevelHost::Lose);
+}
+
+void LevelHost::Win() {
+    if (std::exchange(hasWon_, true)) return;
+    if (rightChoice) rightChoice->SetActive(true);
+    if (animationWin) animationWin->SetActive(true);
+    if (anim) anim->Play("win");
+    OnWin();
+    StartSequence(WinIE());
+    onWin();
+}
+
+void LevelHost::Lose() {
+    if (hasWon_) return;
+    OnLose();
+    StartSequence(LoseIE());
+    onLose();
+}
+
+void LevelHost::Judge(bool right) { right ? Win() : Lose(); }
+
+Sequence LevelHost::StartIE() {
+    if (protocol.startWait > 0) co_await Seconds(protocol.startWait);
+    if (hasWon_) co_return;  // The last attempt left the gate open, and the player was quick.
+    GameManager::instance->StartGame();
+    OnOpen();
+}
+
+Sequence LevelHost::WinIE() {
+    GameManager::instance->PassLevel();
+    GameManager::instance->EndGame();
+    if (protocol.winWait > 0) co_await Seconds(protocol.winWait);
+    GameManager::instance->Win();
+}
+
+Sequence LevelHost::LoseIE() {
+    GameManager::instance->LoseLife();
+    if (protocol.loseEndsGame) GameManager::instance->EndGame();
+    co_await Seconds(protocol.loseWait);
+    if (protocol.wrongMark) WrongEffect::On();
+    if (protocol.retries) RetryUnlessDone();
+}
+
+void RetryUnlessDone() {
+    if (!GameController::Instance->isLevelDone) GameController::Instance->Retry();
+}
+
+}  // namespace bw

@@ -1,0 +1,124 @@
+#include "iqkit/input/movable_items.h"
+
+#include "engine/input/input.h"
+#include "iqkit/host/shared_hosts.h"
+#include "iqkit/motion/camera_script.h"
+#include "iqkit/teaser.h"
+
+namespace bw {
+
+BW_COMPONENT(MovableItem);
+BW_COMPONENT(MovableItemWithTouch);
+BW_COMPONENT(MovingItem);
+
+void MovableItem::Describe(Schema<MovableItem>& s) {
+    s.Inherit<SnapsBack>();
+    s.Optional("isCallEvent", &MovableItem::isCallEvent);
+    s.Optional("myEvent", &MovableItem::myEvent);
+}
+
+void MovableItem::OnDrop() {
+    SnapsBack::OnDrop();
+    if (!isCallEvent) return;
+    Log("Call my event");
+    myEvent();
+}
+
+bool MovableItemWithTouch::isMoving() const {
+    constexpr float kOffItsPlace = 0.4f;
+    return Distance(Position(), HomePosition()) > kOffItsPlace;
+}
+
+void MovingItem::Start() {
+    area_ = TouchRect(Owner(), RectForm::Unscaled);
+    GameManager::instance->canPlay = true;
+}
+
+void MovingItem::Update() {
+    TouchDragItem::Update();
+    if (!area_.Contains(Input::PointerWorld())) LetGo();
+    isMoving = isMoving && isBeingHeld();
+}
+
+void MovingItem::Follow(Vec2 position) {
+    constexpr float kSlip = 0.5f;
+    isMoving = isMoving || Distance(position, Position()) > kSlip;
+    if (isMoving) SetPosition(position);
+}
+
+/// Slides along one axis.
+class NV_ItemMoveOneAxis : public MovableItem {
+public:
+    bool onlyMoveX = false;
+    bool onlyMoveY = false;
+
+    static void Describe(Schema<NV_ItemMoveOneAxis>& s) {
+        s.Inherit<MovableItem>();
+        s.Optional("onlyMoveX", &NV_ItemMoveOneAxis::onlyMoveX);
+        s.Optional("onlyMoveY", &NV_ItemMoveOneAxis::onlyMoveY);
+    }
+
+private:
+    void Follow(Vec2 position) override {
+        if (onlyMoveX) {
+            position.y = Position().y;
+        } else if (onlyMoveY) {
+            position.x = Position().x;
+        }
+        SetPosition(position);
+    }
+};
+BW_COMPONENT(NV_ItemMoveOneAxis);
+
+/// Follows the first finger, whatever lies in front of it.
+class NV_MoveWithTouch : public SnapsBack<TouchDragItem> {};
+BW_COMPONENT(NV_MoveWithTouch);
+
+/// Vanishes when it is thrown off the screen.
+class NV_ThrowableItem : public DragItem {
+public:
+    bool stayDefaultPos = false;
+    bool isCallEvent = false;
+    Event<> myEvent;
+
+    static void Describe(Schema<NV_ThrowableItem>& s) {
+        s.Optional("stayDefaultPos", &NV_ThrowableItem::stayDefaultPos);
+        s.Optional("isCallEvent", &NV_ThrowableItem::isCallEvent);
+        s.Optional("myEvent", &NV_ThrowableItem::myEvent);
+    }
+
+private:
+    bool JudgesDrop() const override { return true; }
+    void OnDrop() override {
+        if (IsAtSideEdge() || IsOutOfView()) {
+            Owner().SetActive(false);
+            if (isCallEvent) myEvent();
+        } else if (stayDefaultPos) {
+            GoHome();
+        }
+    }
+};
+BW_COMPONENT(NV_ThrowableItem);
+
+/// Wins when it is dropped across an edge of the screen.
+class MoveToBorderToWin : public DragItem {
+public:
+    Ref<Dae> levelS;
+    float offset = 0;  ///< How far it reaches from its position.
+
+    static void Describe(Schema<MoveToBorderToWin>& s) {
+        s.Required("levelS", &MoveToBorderToWin::levelS);
+        s.Required("offset", &MoveToBorderToWin::offset).Min(0);
+    }
+
+private:
+    bool AcceptsPress() const override { return CanPlay() && !IsMessageShown(); }
+    bool JudgesDrop() const override { return AcceptsPress(); }
+    void OnDrop() override {
+        const Vec2 toEdge = Vec2{std::abs(Position().x), std::abs(Position().y)} - CameraScript::GetCamSize();
+        if (std::abs(toEdge.x) < offset || std::abs(toEdge.y) < offset) levelS->Win();
+    }
+};
+BW_COMPONENT(MoveToBorderToWin);
+
+}  // namespace bw

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "iqkit/feedback/marks.h"
+#include "iqkit/input/drag_item.h"
+
+// Things that can be dragged and judge nothing: covers, decoys and tools.
+
+namespace bw {
+
+/// Adds to either kind of drag the option of snapping back when it is let go.
+template <class Drag>
+class SnapsBack : public Drag {
+public:
+    bool stayDefault = false;
+    bool isWrongShow = false;  ///< Snapping back shows the wrong-answer mark.
+
+    static void Describe(Schema<SnapsBack>& s) {
+        s.Optional("DP", &SnapsBack::home);
+        s.Optional("stayDefault", &SnapsBack::stayDefault);
+        s.Optional("isWrongShow", &SnapsBack::isWrongShow);
+    }
+
+protected:
+    using Drag::Drag;
+
+    void OnDrop() override {
+        if (!stayDefault) return;
+        this->GoHome();
+        if (isWrongShow) WrongEffect::On();
+    }
+};
+
+/// Follows the pointer, and can raise an event whenever it is let go.
+class MovableItem : public SnapsBack<DragItem> {
+public:
+    bool isCallEvent = false;
+    Event<> myEvent;
+
+    static void Describe(Schema<MovableItem>& s);
+
+protected:
+    void OnDrop() override;
+};
+
+/// Follows any finger, so that it can be held while another finger does something else.
+class MovableItemWithTouch : public SnapsBack<TouchDragItem> {
+public:
+    MovableItemWithTouch() : SnapsBack(Fingers::Any) {}
+
+    /// It has been taken off its place.
+    bool isMoving() const;
+};
+
+/// Moves only while the finger stays over the place where it began, and not for a small slip.
+class MovingItem : public TouchDragItem {
+public:
+    bool isMoving = false;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    Rect GrabArea() const override { return area_; }
+    void Follow(Vec2 position) override;
+
+    Rect area_;
+};
+
+}  // namespace bw
