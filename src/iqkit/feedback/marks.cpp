@@ -12,7 +12,9 @@ BW_COMPONENT(RightChoiceEffect);
 BW_COMPONENT(FinishMark);
 BW_COMPONENT(WrongMask);
 
-void TapEffect::Describe(Schema<TapEffect>& s) { s.Required("eff", &TapEffect::eff); }
+void TapEffect::Describe(Schema<TapEffect>& s) {
+    s.Required("eff", &TapEffect::eff);
+}
 
 void TapEffect::OnCreate() {
     if (!instance) instance = this;
@@ -43,7 +45,9 @@ void WrongEffect::On(Vec2 point) {
     instance->Owner().GetComponentInChildren<Animator>()->Play("wrongEffect");
 }
 
-void RightChoiceEffect::Describe(Schema<RightChoiceEffect>& s) { s.Method("RightOff", &RightChoiceEffect::RightOff); }
+void RightChoiceEffect::Describe(Schema<RightChoiceEffect>& s) {
+    s.Method("RightOff", &RightChoiceEffect::RightOff);
+}
 
 void RightChoiceEffect::OnCreate() {
     if (!instance) instance = this;
@@ -54,7 +58,9 @@ void RightChoiceEffect::RightOn(Vec2 point) {
     GetComponent<Animator>()->Play("win");
 }
 
-void RightChoiceEffect::RightOff() { GetComponent<Animator>()->Play("idle"); }
+void RightChoiceEffect::RightOff() {
+    GetComponent<Animator>()->Play("idle");
+}
 
 void Stamp::Describe(Schema<Stamp>& s) {
     s.Method("Hide", &Stamp::Hide);
@@ -68,6 +74,8 @@ void Stamp::SetUp(Vec2 point) {
     CallLater("Hide", kShownSeconds);
 }
 
-void Stamp::Hide() { GetComponent<Animator>()->SetTrigger("Close"); }
+void Stamp::Hide() {
+    GetComponent<Animator>()->SetTrigger("Close");
+}
 
 }  // namespace bw

@@ -46,7 +46,9 @@ void GameManager::Win() {
     CurrentMap()->Finish();
 }
 
-void GameManager::LoseLife() { CurrentMap()->Lose(); }
+void GameManager::LoseLife() {
+    CurrentMap()->Lose();
+}
 
 void GameManager::SelectLevel(int level) {
     if (level != levelNow) replayCount = 0;
@@ -61,6 +63,8 @@ void GameManager::ReplayLevel() {
     if (levelNow > 0) CameraScript::instance->ResetCam();
 }
 
-bool IsMessageShown() { return MessagePanel::Instance->IsShown(); }
+bool IsMessageShown() {
+    return MessagePanel::Instance->IsShown();
+}
 
 }  // namespace bw

@@ -64,7 +64,9 @@ private:
 };
 
 /// Whether the play gate is open.
-inline bool CanPlay() { return GameManager::instance->canPlay; }
+inline bool CanPlay() {
+    return GameManager::instance->canPlay;
+}
 /// Whether the message popup, and so a hint, covers the level.
 bool IsMessageShown();
 

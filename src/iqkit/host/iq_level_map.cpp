@@ -15,7 +15,9 @@ namespace bw {
 BW_COMPONENT(hintLevel);
 BW_COMPONENT(IQLevelMap);
 
-void hintLevel::Describe(Schema<hintLevel>& s) { s.Optional("levelTextColor", &hintLevel::levelTextColor); }
+void hintLevel::Describe(Schema<hintLevel>& s) {
+    s.Optional("levelTextColor", &hintLevel::levelTextColor);
+}
 
 void IQLevelMap::SetUp(int /*number*/) {
     Clean();

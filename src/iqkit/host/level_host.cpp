@@ -35,7 +35,9 @@ void LevelHost::Lose() {
     onLose();
 }
 
-void LevelHost::Judge(bool right) { right ? Win() : Lose(); }
+void LevelHost::Judge(bool right) {
+    right ? Win() : Lose();
+}
 
 Sequence LevelHost::StartIE() {
     if (protocol.startWait > 0) co_await Seconds(protocol.startWait);

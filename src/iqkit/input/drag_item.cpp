@@ -20,9 +20,15 @@ Vec2 DragItem::HomePosition() const {
     return firstParent_ ? firstParent_->ToWorld().Point(firstLocalPosition_) : firstLocalPosition_;
 }
 
-bool DragItem::AcceptsPress() const { return CanPlay(); }
-bool DragItem::Follows() const { return CanPlay(); }
-bool DragItem::JudgesDrop() const { return CanPlay(); }
+bool DragItem::AcceptsPress() const {
+    return CanPlay();
+}
+bool DragItem::Follows() const {
+    return CanPlay();
+}
+bool DragItem::JudgesDrop() const {
+    return CanPlay();
+}
 
 void DragItem::Grab(const Pointer& pointer) {
     if (isBeingHeld() || !IsEnabled() || !AcceptsPress()) return;
@@ -58,19 +64,26 @@ bool DragItem::IsAtSideEdge() const {
     return std::abs(std::abs(Position().x) - CameraScript::camSizeX()) < kEdgeBand;
 }
 
-bool DragItem::IsPastSideEdge() const { return std::abs(Position().x) >= CameraScript::camSizeX(); }
+bool DragItem::IsPastSideEdge() const {
+    return std::abs(Position().x) >= CameraScript::camSizeX();
+}
 
-bool DragItem::IsOutOfView() const { return IsPastSideEdge() || std::abs(Position().y) >= CameraScript::camSizeY(); }
+bool DragItem::IsOutOfView() const {
+    return IsPastSideEdge() || std::abs(Position().y) >= CameraScript::camSizeY();
+}
 
 void DragItem::GlideTo(const Object& target, float seconds, bool staysVisible) {
     StartSequence(Move::MoveObjectOverSecond(Owner(), target.Position(), seconds, staysVisible));
 }
 
-Rect TouchDragItem::GrabArea() const { return TouchRect(Owner()); }
+Rect TouchDragItem::GrabArea() const {
+    return TouchRect(Owner());
+}
 
 void TouchDragItem::Update() {
     for (const Touch& touch : Input::Touches()) {
-        if (BeginsIn(touch, GrabArea()) && (fingers_ == Fingers::Any || touch.id == Input::Touches()[0].id)) Grab(touch);
+        if (BeginsIn(touch, GrabArea()) && (fingers_ == Fingers::Any || touch.id == Input::Touches()[0].id))
+            Grab(touch);
         touch.IsEnding() ? Release(touch) : Carry(touch);
     }
 }

@@ -58,8 +58,8 @@ private:
     Vec2 firstLocalPosition_;
 };
 
-/// A DragItem that any touch beginning in its box collider's rectangle takes, whatever lies in front of it, so
-/// that several things can answer the same finger.
+/// A DragItem that any touch beginning in its box collider's rectangle takes, whatever lies in front of it,
+/// so that several things can answer the same finger.
 class TouchDragItem : public DragItem {
 public:
     void Update() override;

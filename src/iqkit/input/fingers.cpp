@@ -2,9 +2,13 @@
 
 namespace bw {
 
-bool BeginsInLevel(const Touch& touch) { return touch.phase == TouchPhase::Began && !Input::IsOverInterface(touch.id); }
+bool BeginsInLevel(const Touch& touch) {
+    return touch.phase == TouchPhase::Began && !Input::IsOverInterface(touch.id);
+}
 
-bool BeginsIn(const Touch& touch, const Rect& area) { return area.Contains(touch.world) && BeginsInLevel(touch); }
+bool BeginsIn(const Touch& touch, const Rect& area) {
+    return area.Contains(touch.world) && BeginsInLevel(touch);
+}
 
 FingerHold::State FingerHold::Update(const Rect& area, bool mayBegin) {
     if (id_) {
@@ -38,7 +42,8 @@ bool TwoFingers::Update() {
 
     const Touch& first = *Input::FindTouch(ids_[0]);
     const Touch& second = *Input::FindTouch(ids_[1]);
-    justBegan_ = !wasActive || first.id != first_.id || second.id != second_.id || second.phase == TouchPhase::Began;
+    justBegan_ =
+        !wasActive || first.id != first_.id || second.id != second_.id || second.phase == TouchPhase::Began;
     turn_ = justBegan_ ? 0 : SignedAngle(second_.screen - first_.screen, second.screen - first.screen);
     first_ = first;
     second_ = second;

@@ -49,7 +49,9 @@ public:
     bool Moved() const { return first_.phase == TouchPhase::Moved || second_.phase == TouchPhase::Moved; }
     Vec2 Middle() const { return (first_.world + second_.world) / 2.f; }
     /// Whether either of them was in the area when the second landed.
-    bool BeganIn(const Rect& area) const { return area.Contains(firstStart_.world) || area.Contains(secondStart_.world); }
+    bool BeganIn(const Rect& area) const {
+        return area.Contains(firstStart_.world) || area.Contains(secondStart_.world);
+    }
 
     // The gap between them, in world units.
     float Gap() const { return Distance(first_.world, second_.world); }

@@ -6,7 +6,8 @@
 
 namespace bw {
 
-void TypeKey(TextDrawable& display, std::string_view key, std::initializer_list<std::string_view> placeholders) {
+void TypeKey(TextDrawable& display, std::string_view key,
+             std::initializer_list<std::string_view> placeholders) {
     if (std::ranges::find(placeholders, display.text) != placeholders.end()) {
         display.text.clear();
         display.color.a = 1;
@@ -14,6 +15,8 @@ void TypeKey(TextDrawable& display, std::string_view key, std::initializer_list<
     display.text += key;
 }
 
-std::optional<int> TypedNumber(std::string_view text) { return ParseInt(Trimmed(text)); }
+std::optional<int> TypedNumber(std::string_view text) {
+    return ParseInt(Trimmed(text));
+}
 
 }  // namespace bw

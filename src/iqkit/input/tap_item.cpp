@@ -5,9 +5,13 @@
 
 namespace bw {
 
-void TapItem::Describe(Schema<TapItem>& s) { s.Optional("onTap", &TapItem::onTap); }
+void TapItem::Describe(Schema<TapItem>& s) {
+    s.Optional("onTap", &TapItem::onTap);
+}
 
-bool TapItem::AcceptsPress() const { return CanPlay(); }
+bool TapItem::AcceptsPress() const {
+    return CanPlay();
+}
 
 void TapItem::OnPointerPress(const Pointer& pointer) {
     if (!AcceptsPress()) return;

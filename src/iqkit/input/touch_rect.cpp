@@ -28,6 +28,8 @@ void NV_ItemWithBoxCollider::Update() {
     if (isCheckColliderOnUpdate) Measure();
 }
 
-void NV_ItemWithBoxCollider::Measure() { area_ = boxCol ? TouchRect(*boxCol) : TouchRect(Owner()); }
+void NV_ItemWithBoxCollider::Measure() {
+    area_ = boxCol ? TouchRect(*boxCol) : TouchRect(Owner());
+}
 
 }  // namespace bw

@@ -21,8 +21,9 @@ Rect TouchRect(const Object& object, RectForm form = RectForm::Full);
 /// An area that other components ask about.
 class NV_ItemWithBoxCollider : public Component {
 public:
-    Ref<BoxCollider> boxCol;               ///< Default: its own.
-    bool isCheckColliderOnUpdate = false;  ///< The area follows the object; otherwise it stays where it began.
+    Ref<BoxCollider> boxCol;  ///< Default: its own.
+    bool isCheckColliderOnUpdate =
+        false;  ///< The area follows the object; otherwise it stays where it began.
 
     static void Describe(Schema<NV_ItemWithBoxCollider>& s);
     void Start() override { Measure(); }

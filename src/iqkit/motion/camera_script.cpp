@@ -19,7 +19,9 @@ void CameraScript::SetOrthorSize(float size) {
     if (size >= 0) Camera::Main()->orthographicSize = size;
 }
 
-void CameraScript::SetCameraPosition(Vec2 point) { Camera::Main()->SetPosition(point); }
+void CameraScript::SetCameraPosition(Vec2 point) {
+    Camera::Main()->SetPosition(point);
+}
 
 void CameraScript::RunCam(float from, float to, float time) {
     SetOrthorSize(from);
@@ -59,7 +61,8 @@ Sequence CameraScript::DoMove(Vec2 target, float time) {
 Sequence CameraScript::DoFollow(Ref<Object> target, float speed) {
     constexpr float kDefaultSpeed = 0.02f;
     for (canFollow_ = true; canFollow_ && target;) {
-        SetCameraPosition(Lerp(Camera::Main()->Position(), target->Position(), speed == 0 ? kDefaultSpeed : speed));
+        SetCameraPosition(
+            Lerp(Camera::Main()->Position(), target->Position(), speed == 0 ? kDefaultSpeed : speed));
         co_await NextFrame();
     }
 }

@@ -4,7 +4,8 @@ namespace bw::Move {
 namespace {
 
 /// Each frame covers a growing share of the way that is left.
-Sequence EaseOut(Ref<Object> object, void (Object::*set)(Vec2), Vec2 value, Vec2 des, float time, bool visibleState) {
+Sequence EaseOut(Ref<Object> object, void (Object::*set)(Vec2), Vec2 value, Vec2 des, float time,
+                 bool visibleState) {
     for (float elapsed = 0; elapsed < time; elapsed += Time::Delta()) {
         value = Lerp(value, des, elapsed / time);
         (*object.*set)(value);
@@ -27,13 +28,15 @@ Sequence MoveObjectOverSecond(Ref<Object> object, Vec2 des, float time, bool vis
     object->SetActive(visibleState);
 }
 
-Sequence MoveObjectOverSecond(Ref<Object> object, Vec2 des, float time, bool visibleState, Ref<Object> parent) {
+Sequence MoveObjectOverSecond(Ref<Object> object, Vec2 des, float time, bool visibleState,
+                              Ref<Object> parent) {
     co_await EaseOut(object, &Object::SetPosition, object->Position(), des, time, visibleState);
     // Without a parent it stays where it is in the tree: at the top of the scene it would outlive its level.
     if (parent) object->SetParent(parent);
 }
 
-Sequence MoveObjectOverSecondAndGetChild(Ref<Object> object, Vec2 des, float time, bool visibleState, Ref<Object> child) {
+Sequence MoveObjectOverSecondAndGetChild(Ref<Object> object, Vec2 des, float time, bool visibleState,
+                                         Ref<Object> child) {
     co_await EaseOut(object, &Object::SetPosition, object->Position(), des, time, visibleState);
     child->SetParent(object);
 }

@@ -9,9 +9,11 @@ namespace bw::Move {
 /// At an even speed.
 Sequence MoveObjectOverSecond(Ref<Object> object, Vec2 des, float time, bool visibleState = true);
 /// Easing out; the object then becomes a child of `parent`, unless that is empty.
-Sequence MoveObjectOverSecond(Ref<Object> object, Vec2 des, float time, bool visibleState, Ref<Object> parent);
+Sequence MoveObjectOverSecond(Ref<Object> object, Vec2 des, float time, bool visibleState,
+                              Ref<Object> parent);
 /// Easing out; `child` then becomes a child of the object.
-Sequence MoveObjectOverSecondAndGetChild(Ref<Object> object, Vec2 des, float time, bool visibleState, Ref<Object> child);
+Sequence MoveObjectOverSecondAndGetChild(Ref<Object> object, Vec2 des, float time, bool visibleState,
+                                         Ref<Object> child);
 /// Eases the local scale.
 Sequence ScaleOverSecond(Ref<Object> object, Vec2 des, float time, bool visibleState = true);
 /// Shows the object and eases it to a local point.
@@ -22,6 +24,8 @@ Sequence MoveObjectOverSecondLocalPosition(Ref<Object> object, Vec2 des, float t
 namespace bw::RotateCalculate {
 
 /// The direction from the first point to the second, in [0, 360).
-inline float angleBetweenPoints(Vec2 from, Vec2 to) { return WrapAngle(AngleOf(to - from)); }
+inline float angleBetweenPoints(Vec2 from, Vec2 to) {
+    return WrapAngle(AngleOf(to - from));
+}
 
 }  // namespace bw::RotateCalculate

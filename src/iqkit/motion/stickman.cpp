@@ -10,7 +10,9 @@ void StickmanController::MakeInstance() {
     if (!instance) instance = this;
 }
 
-Rig& StickmanController::skeletonAnimation() const { return *GetComponent<Rig>(); }
+Rig& StickmanController::skeletonAnimation() const {
+    return *GetComponent<Rig>();
+}
 
 void RigWrapper::Describe(Schema<RigWrapper>& s) {
     s.Optional("stickman", &RigWrapper::stickman);
@@ -19,13 +21,21 @@ void RigWrapper::Describe(Schema<RigWrapper>& s) {
     s.Optional("LV_Lose", &RigWrapper::LV_Lose);
 }
 
-void RigWrapper::OnLoad() { TheRig().CheckClips({LV_Play, LV_Win, LV_Lose}); }
+void RigWrapper::OnLoad() {
+    TheRig().CheckClips({LV_Play, LV_Win, LV_Lose});
+}
 
-Rig& RigWrapper::TheRig() const { return stickman ? stickman->skeletonAnimation() : *GetComponent<Rig>(); }
+Rig& RigWrapper::TheRig() const {
+    return stickman ? stickman->skeletonAnimation() : *GetComponent<Rig>();
+}
 
-void RigWrapper::Loop(const std::string& clip) const { TheRig().Loop(clip); }
+void RigWrapper::Loop(const std::string& clip) const {
+    TheRig().Loop(clip);
+}
 
-void RigWrapper::Once(const std::string& clip) const { TheRig().Play(clip); }
+void RigWrapper::Once(const std::string& clip) const {
+    TheRig().Play(clip);
+}
 
 void RigWrapper::OnceThenLoop(const std::string& first, float seconds, const std::string& then) {
     Once(first);

@@ -18,8 +18,8 @@ public:
     Rig& skeletonAnimation() const;
 };
 
-/// Turns a level's start, win and loss into clips that the level names. The rig is that of `stickman`, or else
-/// the one on its own object. By default the first loops and the others play once.
+/// Turns a level's start, win and loss into clips that the level names. The rig is that of `stickman`, or
+/// else the one on its own object. By default the first loops and the others play once.
 class RigWrapper : public Component {
 public:
     Ref<StickmanController> stickman;
