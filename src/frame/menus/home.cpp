@@ -10,6 +10,7 @@
 #include "frame/flow/controller.h"
 #include "frame/flow/game_controller.h"
 #include "frame/localize/localization.h"
+#include "frame/menus/home_figures.h"
 #include "frame/menus/setting_panel.h"
 #include "frame/popups/message_panel.h"
 #include "frame/save/pref_info.h"
@@ -169,8 +170,7 @@ void Home::StopPS() {
 }
 
 void Home::AnimOpen() {
-    anim->SetAnimation(0, "open", false);
-    anim->AddAnimation(0, "loop", true);
+    TItleAnim::Open(*anim);
 }
 
 void Home::AnimClose() {

@@ -1,6 +1,7 @@
 #include "frame/menus/language_panel.h"
 
-#include "engine/content/content.h"
+#include <array>
+
 #include "engine/device/prefs.h"
 #include "engine/ui/text.h"
 #include "frame/localize/localization.h"
@@ -9,9 +10,22 @@
 namespace bw {
 namespace {
 
-const List<LanguageInfo>& Languages() {
-    return LocalizationConfig::Of(GameContent()).LanguageSettings;
-}
+struct Choice {
+    const char* code;
+    const char* name;  ///< The same whatever the current language.
+};
+
+constexpr std::array<Choice, 9> kChoices{{
+    {"en", "English"},
+    {"vi", "Vietnamese"},
+    {"es", "Espano"},
+    {"gm", "German"},
+    {"in", "Hindi"},
+    {"ita", "Italian"},
+    {"jp", "Japanese"},
+    {"kr", "Korean"},
+    {"ru", "Russian"},
+}};
 
 }  // namespace
 
@@ -27,7 +41,8 @@ void LanguagePanel::Describe(Schema<LanguagePanel>& s) {
 }
 
 void LanguagePanel::OnLoad() {
-    if (holder->ChildCount() != Languages().Count()) throw Fault("the holder needs one button for each language");
+    if (holder->ChildCount() != std::ssize(kChoices))
+        throw Fault("the holder needs one button for each language");
 }
 
 void LanguagePanel::PostInit() {
@@ -35,7 +50,7 @@ void LanguagePanel::PostInit() {
     // Making the instance settles the first launch's language, so it comes before reading the choice.
     Localization& localization = Localization::Instance();
     localization.SwitchLanguage(Localization::StoredLanguage());
-    for (int i = 0; i < Languages().Count(); ++i) NameAt(i).text = Languages()[i].DisplayName;
+    for (size_t i = 0; i < kChoices.size(); ++i) NameAt(i).text = kChoices[i].name;
 }
 
 void LanguagePanel::SetUp(bool first) {
@@ -53,13 +68,13 @@ void LanguagePanel::Select(const std::string& key) {
 
 void LanguagePanel::UpdateSelected() {
     const std::string chosen = Localization::StoredLanguage();
-    for (int i = 0; i < Languages().Count(); ++i) {
-        NameAt(i).color = Languages()[i].Language == chosen ? pickC : defC;
+    for (size_t i = 0; i < kChoices.size(); ++i) {
+        NameAt(i).color = kChoices[i].code == chosen ? pickC : defC;
     }
 }
 
-Text& LanguagePanel::NameAt(int position) const {
-    return *holder->Child(position)->GetComponentInChildren<Text>(Hidden::Include);
+Text& LanguagePanel::NameAt(size_t position) const {
+    return *holder->Child(static_cast<int>(position))->GetComponentInChildren<Text>(Hidden::Include);
 }
 
 }  // namespace bw

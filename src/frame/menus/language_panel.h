@@ -11,7 +11,7 @@ class LanguagePanel : public Panel {
 public:
     static inline Ref<LanguagePanel> Instance;
 
-    Ref<Object> holder;  ///< Has one button for each language, in the order of "localization.yaml".
+    Ref<Object> holder;  ///< Has one button for each language as its children.
     Color defC = kWhite;
     Color pickC = Color::Hex(0xff1e1e);  ///< The chosen language's name.
 
@@ -26,7 +26,7 @@ public:
     void UpdateSelected();
 
 private:
-    Text& NameAt(int position) const;
+    Text& NameAt(size_t position) const;
 };
 
 }  // namespace bw

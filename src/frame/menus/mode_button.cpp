@@ -43,7 +43,8 @@ void ModeButton::OnEnable() {
     if (canSelect) {
         text->text = Padded(cleared, 2) + "/" + Padded(opened, 2);
     } else {
-        text->text = total > 0 ? fmt::format("<sprite=4>Lv.{}", Controller::FirstUnlockLevel(mode)) : "Coming soon";
+        text->text =
+            total > 0 ? fmt::format("<sprite=4>Lv.{}", Controller::FirstUnlockLevel(mode)) : "Coming soon";
     }
     notiObj->SetActive(cleared < opened);
     if (cleared < opened) StartSequence(DoPulse());

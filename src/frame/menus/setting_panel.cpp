@@ -77,6 +77,7 @@ void SettingPanel::Describe(Schema<SettingPanel>& s) {
     s.Required("version", &SettingPanel::version);
     s.Required("langText", &SettingPanel::langText);
     s.Required("flagImg", &SettingPanel::flagImg);
+    s.Required("homeBtn", &SettingPanel::homeBtn);
     s.Method("SetUp", &SettingPanel::SetUp);
     s.Method("Sound", &SettingPanel::Sound);
     s.Method("Music", &SettingPanel::Music);
@@ -125,6 +126,7 @@ void SettingPanel::OnLanguageChanged() {
 void SettingPanel::SetUp() {
     if (GameController::Instance->isLevelDone) return;
     Time::SetScale(0);
+    homeBtn->SetActive(GameController::Instance->IsInLevel());
     Show();
     GameController::Instance->canDrawPin = false;
     CoinManager::Instance->Hide(CoinManager::kAll);

@@ -22,6 +22,7 @@ public:
     Ref<Object> lowObj, highObj;
     Ref<Text> version, langText;
     Ref<Image> flagImg;
+    Ref<Object> homeBtn;  ///< Only offered during a level.
 
     static void Describe(Schema<SettingPanel>& s);
     void PostInit() override;

@@ -36,7 +36,8 @@ void ShopPanel::OnLoad() {
     buttons = Owner().GetComponentsInChildren<ShopButton>(Hidden::Include);
     if (buttons.Count() < itemList->skinList.Count()) throw Fault("the shop has fewer entries than skins");
     for (const Item& skin : itemList->skinList) {
-        if (!torvikAni->HasSkin(std::to_string(skin.id))) throw Fault(fmt::format("the hero has no skin {}", skin.id));
+        if (!torvikAni->HasSkin(std::to_string(skin.id)))
+            throw Fault(fmt::format("the hero has no skin {}", skin.id));
     }
 }
 

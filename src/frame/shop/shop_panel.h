@@ -7,7 +7,8 @@ namespace bw {
 
 class Rig;
 
-/// The shop in which the player buys and chooses the hero's skins. Its entries are the ShopButtons beneath it.
+/// The shop in which the player buys and chooses the hero's skins. Its entries are the ShopButtons beneath
+/// it.
 class ShopPanel : public Panel {
 public:
     static inline Ref<ShopPanel> Instane;
