@@ -203,21 +203,6 @@ void Rigidbody::SetMaterial(const PhysicsMaterial& material) {
     if (std::exchange(material_, material) != material) RefreshColliders();
 }
 
-void Rigidbody::ResetTo(const Rigidbody& original) {
-    type_ = original.type_;
-    mass_ = original.mass_;
-    gravityScale_ = original.gravityScale_;
-    drag_ = original.drag_;
-    angularDrag_ = original.angularDrag_;
-    freezeRotation_ = original.freezeRotation_;
-    bullet_ = original.bullet_;
-    ApplySettings();
-    SetFreezePosition(original.freezeX_, original.freezeY_);
-    SetMaterial(original.material_);
-    SetSimulated(original.simulated_);
-    Stop();
-}
-
 Vec2 Rigidbody::Velocity() const {
     return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_;
 }

@@ -81,9 +81,6 @@ public:
     bool IsSleeping() const;
     void WakeUp();
 
-    /// Takes over the settings that a copy would keep, and stops: how a pooled body becomes new again.
-    void ResetTo(const Rigidbody& original);
-
     void OnEnable() override;
     void OnDisable() override;
     void OnPoseChanged() override;

@@ -1,0 +1,76 @@
+#include "pinpull/liquid/compositors.h"
+
+#include "engine/render/painter.h"
+#include "engine/render/quad_renderer.h"
+#include "pinpull/liquid/liquid_blob.h"
+
+namespace bw {
+namespace {
+
+/// Aims the liquid camera like the main one and tells the material what it sees. On a device that refuses the
+/// shader, the main camera draws the plain drops instead. Returns whether there is a surface to draw.
+bool FollowMainCamera(Camera& liquid, Material& material) {
+    const Ref<Camera> main = Camera::Main();
+    if (!main) return false;
+    const uint32_t layers = liquid.cullingMask.bits;
+    uint32_t& seen = main->cullingMask.bits;
+    const bool draws = LiquidBlob::IsAnyShown() && material.IsSupported();
+    seen = draws ? seen & ~layers : seen | layers;
+    liquid.SetEnabled(draws);
+    if (!draws) return false;
+
+    liquid.Owner().SetPose(main->Position(), main->Owner().Angle());
+    liquid.orthographicSize = main->orthographicSize;
+    const Rect view = liquid.ViewRect();
+    material.SetVector("_ViewMin", view.min);
+    material.SetVector("_ViewSize", view.Size());
+    material.SetColor("_Fresnel", liquid.backgroundColor);
+    return true;
+}
+
+}  // namespace
+
+BW_COMPONENT(ResizeQuadEffectController);
+BW_COMPONENT(MetaballCameraEffect);
+
+void ResizeQuadEffectController::Describe(Schema<ResizeQuadEffectController>& s) {
+    s.Optional("share", &ResizeQuadEffectController::share).Range(0.1f, 1);
+}
+
+Camera& ResizeQuadEffectController::EffectCamera() const {
+    return *Owner().Parent()->GetComponent<Camera>();
+}
+
+void ResizeQuadEffectController::LateUpdate() {
+    if (!EffectCamera().targetTexture) RebuildRenderTexturesAll();
+    QuadRenderer& quad = *GetComponent<QuadRenderer>();
+    quad.SetEnabled(FollowMainCamera(EffectCamera(), quad.material));
+}
+
+void ResizeQuadEffectController::RebuildRenderTexturesAll() {
+    GetComponent<QuadRenderer>()->texture = EffectCamera().targetTexture = RenderTexture::OfScreen(share);
+}
+
+void ResizeQuadEffectController::AboutToRebuildAll() {
+    EffectCamera().targetTexture = {};
+}
+
+void MetaballCameraEffect::Describe(Schema<MetaballCameraEffect>& s) {
+    s.Required("cutOutMaterial", &MetaballCameraEffect::cutOutMaterial);
+}
+
+void MetaballCameraEffect::OnEnable() {
+    GetComponent<Camera>()->onPicture = [this](Painter& painter, const Texture& source) {
+        painter.Blit(source, &cutOutMaterial);
+    };
+}
+
+void MetaballCameraEffect::OnDisable() {
+    if (const Ref<Camera> camera = GetComponent<Camera>()) camera->onPicture = nullptr;
+}
+
+void MetaballCameraEffect::LateUpdate() {
+    FollowMainCamera(*GetComponent<Camera>(), cutOutMaterial);
+}
+
+}  // namespace bw

@@ -1,0 +1,25 @@
+#include "pinpull/liquid/liquid_blob.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/painter.h"
+
+namespace bw {
+
+BW_COMPONENT(LiquidBlob);
+
+void LiquidBlob::Describe(Schema<LiquidBlob>& s) {
+    s.Inherit<Drawable>();
+    s.Required("sprite", &LiquidBlob::sprite);
+    s.Optional("reach", &LiquidBlob::reach).Min(1);
+    s.Optional("trail", &LiquidBlob::trail).Min(0);
+}
+
+void LiquidBlob::Draw(Painter& painter) const {
+    const float radius = GetComponent<CircleCollider>()->Radius() * Owner().Scale().x * reach;
+    const Vec2 travel = GetComponent<Rigidbody>()->Velocity() * trail;
+    const float stretch = std::min(Length(travel), radius);
+    painter.SetTransform(Affine::FromPose(Position(), AngleOf(travel), {1, 1}));
+    painter.DrawSprite(sprite, {{-radius - stretch, -radius}, {radius, radius}}, color);
+}
+
+}  // namespace bw

@@ -1,0 +1,143 @@
+#include "pinpull/liquid/metaball_particle.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "frame/effects/effect_manager.h"
+#include "frame/menus/setting_panel.h"
+#include "frame/sound/sound_manager.h"
+#include "pinpull/interfaces.h"
+#include "pinpull/liquid/runnel_spawner.h"
+#include "pinpull/pools/rock_spawner.h"
+#include "pinpull/tags.h"
+
+namespace bw {
+namespace {
+
+constexpr float kEmberChance = 0.2f;
+constexpr float kBubbleChance = 0.25f;
+constexpr float kRockChance = 0.6f;
+constexpr float kLoneRockDelay = 0.25f;
+constexpr float kGlowAlpha = 0.5f;
+constexpr float kGlowSwing = 0.1f;
+constexpr float kShrinkRate = 0.8f;
+constexpr float kLavaVolume = 0.6f;
+constexpr float kWaterVolume = 0.45f;
+
+/// Lets through the first of every so many contacts of all drops together.
+class Thinning {
+public:
+    explicit Thinning(int period) : period_(period) {}
+    bool Passes() { return std::exchange(*count_, (*count_ + 1) % period_) == 0; }
+
+private:
+    int period_;
+    WorldLocal<int> count_;
+};
+
+Thinning waterSplashes(5), lavaSplashes(4), coinPuffs(4);
+
+}  // namespace
+
+BW_COMPONENT(MetaballParticleClass);
+
+bool IsLavaDrop(const Object& object) {
+    const Ref<MetaballParticleClass> drop =
+        object.HasTag(Tags::kLiquid) ? object.GetComponent<MetaballParticleClass>() : nullptr;
+    return drop && drop->isMagma;
+}
+
+void MetaballParticleClass::Describe(Schema<MetaballParticleClass>& s) {
+    using Self = MetaballParticleClass;
+    s.Optional("isMagma", &Self::isMagma);
+    s.Optional("lightSR", &Self::lightSR);
+    s.Optional("emberTemplate", &Self::emberTemplate);
+    s.Optional("bubbleTemplate", &Self::bubbleTemplate);
+    s.Optional("endSize", &Self::endSize).Min(0);
+    s.Method("DoRock", &Self::DoRock);
+    s.Method("VelocityLimiter", &Self::VelocityLimiter);
+    s.Method("ScaleItDown", &Self::ScaleItDown);
+}
+
+void MetaballParticleClass::Start() {
+    const float roll = CosmeticRandom().Value();
+    if (isMagma && lightSR && emberTemplate && roll < kEmberChance)
+        ornament_ = emberTemplate.Instantiate(&lightSR->Owner());
+    if (!isMagma && bubbleTemplate && roll < kBubbleChance) ornament_ = bubbleTemplate.Instantiate(&Owner());
+    SettingPanel::onChangedListener->Add(this, [this] { OnChanged(); });
+    OnChanged();
+}
+
+void MetaballParticleClass::OnChanged() {
+    if (lightSR) lightSR->Owner().SetActive(isMagma);
+    if (ornament_) ornament_->SetActive(!LOWSETTINGS);
+}
+
+void MetaballParticleClass::Update() {
+    if (isMagma && lightSR) lightSR->color.a = kGlowAlpha + kGlowSwing * EffectManager::Instance->sinValue;
+}
+
+void MetaballParticleClass::SetActive(bool active) {
+    isRock_ = false;
+    CancelCalls();
+    if (std::exchange(active_, active) && !active && SpawnerParent) --SpawnerParent->DropsUsed;
+    wakeUpTime_ = Time::Now();
+    Owner().SetActive(active);
+}
+
+void MetaballParticleClass::OnCollisionEnter(const Collision& collision) {
+    if (isRock_ || !SpawnerParent || SpawnerParent->isRock) return;
+    Object& other = collision.Other();
+    const bool alone = SpawnerParent->separatedRock;
+    if (other.HasTag(Tags::kLiquid)) {
+        if (IsLavaDrop(other) != isMagma) Harden(alone);
+    } else if (other.HasTag(Tags::kRock)) {
+        if (alone) Harden(alone);
+    } else if (other.HasTag(Tags::kCoin)) {
+        if (isMagma) Melt(other);
+    } else if (other.HasTag(Tags::kGround)) {
+        Splash();
+    }
+}
+
+void MetaballParticleClass::Harden(bool alone) {
+    SoundManager::Instance->StopLava();
+    isRock_ = true;
+    if (alone) {
+        BecomeRock(kLoneRockDelay);
+    } else {
+        SpawnerParent->MakeRock();
+    }
+}
+
+void MetaballParticleClass::Melt(Object& coin) {
+    if (coinPuffs.Passes()) PUFF(Position());
+    if (const Ref<IMeltable> gold = coin.GetComponent<IMeltable>()) gold->Destroy();
+}
+
+void MetaballParticleClass::Splash() {
+    if (!(isMagma ? lavaSplashes : waterSplashes).Passes()) return;
+    SoundManager& sound = *SoundManager::Instance;
+    sound.PlaySFX(isMagma ? sound.soundPrefab.GetLavaClip() : sound.soundPrefab.GetWaterClips(),
+                  isMagma ? kLavaVolume : kWaterVolume);
+}
+
+void MetaballParticleClass::BecomeRock(float time) {
+    if (Owner().IsActive()) CallLater("DoRock", time);
+}
+
+void MetaballParticleClass::DoRock() {
+    Owner().SetActive(false);
+    if (Random().Value() < kRockChance) RockSpawner::Instance->GenRock(Owner());
+}
+
+void MetaballParticleClass::VelocityLimiter() {
+    Rigidbody& body = *GetComponent<Rigidbody>();
+    body.SetVelocity({Clamp(body.Velocity().x, Velocity_Limiter_X.x, Velocity_Limiter_X.y),
+                      Clamp(body.Velocity().y, Velocity_Limiter_Y.x, Velocity_Limiter_Y.y)});
+}
+
+void MetaballParticleClass::ScaleItDown() {
+    const float age = static_cast<float>(Time::Now() - wakeUpTime_);
+    Owner().SetLocalScale(Lerp(Owner().LocalScale(), Vec2(endSize), age / LifeTime * Time::Delta() * kShrinkRate));
+}
+
+}  // namespace bw

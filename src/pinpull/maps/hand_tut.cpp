@@ -1,0 +1,72 @@
+#include "pinpull/maps/hand_tut.h"
+
+#include "frame/flow/level_map.h"
+
+namespace bw {
+namespace {
+
+constexpr float kGlidePerFrame = 0.09f;
+constexpr float kGrowthPerFrame = 0.1f;
+/// How near a place or a size counts as reached.
+constexpr float kNear = 0.02f;
+
+}  // namespace
+
+BW_COMPONENT(HandTut);
+BW_COMPONENT(HandMove);
+
+void HandTut::Start() {
+    if (!isPointing_) Hide();
+}
+
+void HandTut::Update() {
+    // The walk that would put it away ends with its level, and a decided level has no next move.
+    const Ref<LevelMap> map = CurrentMap();
+    if (!map || !map->Owner().IsShown() || map->isFinished) Hide();
+}
+
+void HandTut::SetUp(Vec2 pos) {
+    isPointing_ = true;
+    SetPosition(pos);
+    Owner().SetActive(true);
+}
+
+void HandTut::Hide() {
+    isPointing_ = false;
+    Owner().SetActive(false);
+}
+
+void HandMove::Describe(Schema<HandMove>& s) {
+    s.Required("a", &HandMove::a);
+    s.Required("b", &HandMove::b);
+    s.Optional("delay", &HandMove::delay).Min(0);
+    s.Optional("delay2", &HandMove::delay2).Min(0);
+}
+
+void HandMove::Rewind() {
+    Owner().SetLocalPosition(a->LocalPosition());
+    Owner().SetLocalScale(0);
+}
+
+void HandMove::ScaleTowards(float scale) {
+    Owner().SetLocalScale(Lerp(Owner().LocalScale().x, scale, kGrowthPerFrame));
+}
+
+void HandMove::Update() {
+    Object& hand = Owner();
+    if (delay > 0) {
+        delay -= Time::Delta();
+    } else if (Distance(hand.LocalPosition(), b->LocalPosition()) > kNear) {
+        if (hand.LocalScale().x < 1 - kNear) return ScaleTowards(1);
+        hand.SetLocalPosition(MoveTowards(hand.LocalPosition(), b->LocalPosition(), kGlidePerFrame));
+    } else if (delay2 > 0) {
+        delay2 -= Time::Delta();
+    } else {
+        ScaleTowards(0);
+        if (hand.LocalScale().x >= kNear) return;
+        Rewind();
+        delay = delay2 = kUsualDelay;
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,78 @@
+#include "pinpull/pools/spawner.h"
+
+#include "engine/scene/restore.h"
+
+namespace bw {
+namespace {
+
+constexpr float kInitDelay = 0.1f;
+constexpr int kFramesPerInstance = 4;
+
+}  // namespace
+
+void Spawner::Describe(Schema<Spawner>& s) {
+    s.Required("templates", &Spawner::templates).MinCount(1);
+    s.Required("defaultCounts", &Spawner::defaultCounts);
+    s.Method("Init", &Spawner::Init);
+}
+
+void Spawner::OnLoad() {
+    if (defaultCounts.Count() != templates.Count()) throw Fault("every template needs one default count");
+}
+
+void Spawner::Start() {
+    CallLater("Init", kInitDelay);
+}
+
+void Spawner::Init() {
+    StartSequence(DoInit());
+}
+
+Sequence Spawner::DoInit() {
+    for (int type = 0; type < templates.Count(); ++type) {
+        while (StockOf(type).instances.Count() < defaultCounts[type]) {
+            Grow(StockOf(type));
+            for (int frame = 0; frame < kFramesPerInstance; ++frame) co_await NextFrame();
+        }
+    }
+}
+
+Spawner::Stock& Spawner::StockOf(int type) {
+    const Prefab& prefab = TemplateOf(type);
+    if (type >= stack_.Count()) stack_.resize(static_cast<size_t>(type) + 1);
+    Stock& stock = stack_[type];
+    if (!stock.original) stock.original = InstantiateHidden(prefab.path, &Owner());
+    return stock;
+}
+
+Ref<Object> Spawner::Grow(Stock& stock) {
+    return stock.instances.emplace_back(Copy(*stock.original, &Owner()));
+}
+
+Ref<Object> Spawner::Get(int type) {
+    Stock& stock = StockOf(type == kAnyType ? Random().Range(0, templates.Count()) : type);
+    for (const Ref<Object>& instance : stock.instances) {
+        if (instance->IsActive()) continue;
+        // Delayed calls outlast hiding, and must not reach into the instance's next life.
+        instance->Visit([](Object& part) {
+            for (const auto& component : part.Components()) component->CancelCalls();
+        });
+        RestoreCopy(*stock.original, *instance);
+        return instance;
+    }
+    return Grow(stock);
+}
+
+Ref<Object> Spawner::GetAt(int index, int type) {
+    Stock& stock = StockOf(type);
+    return index < stock.instances.Count() ? stock.instances[index] : Grow(stock);
+}
+
+void Spawner::ClearAll() {
+    for (int type = 0; type < stack_.Count(); ++type) {
+        // By index: hiding one thing may make the pool grow.
+        for (int i = 0; i < stack_[type].instances.Count(); ++i) stack_[type].instances[i]->SetActive(false);
+    }
+}
+
+}  // namespace bw
