@@ -68,11 +68,11 @@ void MetaballParticleClass::Start() {
 
 void MetaballParticleClass::OnChanged() {
     if (lightSR) lightSR->Owner().SetActive(isMagma);
-    if (ornament_) ornament_->SetActive(!LOWSETTINGS);
+    if (ornament_) ornament_->SetActive(!SettingPanel::IsLowSettings());
 }
 
 void MetaballParticleClass::Update() {
-    if (isMagma && lightSR) lightSR->color.a = kGlowAlpha + kGlowSwing * EffectManager::Instance->sinValue;
+    if (isMagma && lightSR) lightSR->color.a = kGlowAlpha + kGlowSwing * EffectManager::Instance->GetSinValue();
 }
 
 void MetaballParticleClass::SetActive(bool active) {
@@ -109,7 +109,7 @@ void MetaballParticleClass::Harden(bool alone) {
 }
 
 void MetaballParticleClass::Melt(Object& coin) {
-    if (coinPuffs.Passes()) PUFF(Position());
+    if (coinPuffs.Passes()) EffectManager::Instance->Get(kEffectSmoke)->Active(Position());
     if (const Ref<IMeltable> gold = coin.GetComponent<IMeltable>()) gold->Destroy();
 }
 

@@ -132,12 +132,11 @@ Sequence TouchPin::DoShake() {
 }
 
 void Pin::Describe(Schema<Pin>& s) {
-    s.Required("touchPin", &Pin::touchPin);
     s.Required("parent", &Pin::parent);
 }
 
 void Pin::OnTriggerEnter(Collider& other) {
-    if (canDetect && other.HasTag(Tags::kPin) && &other != parent) touchPin->Jam();
+    if (canDetect && other.HasTag(Tags::kPin) && &other != parent) Owner().GetComponentInParent<TouchPin>()->Jam();
 }
 
 }  // namespace bw

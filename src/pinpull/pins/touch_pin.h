@@ -47,10 +47,9 @@ private:
     float wobblePhase_ = 0;
 };
 
-/// The trigger on a pin's leading end, which jams it.
+/// The trigger on a pin's leading end, which jams the TouchPin above it.
 class Pin : public Component {
 public:
-    Ref<TouchPin> touchPin;
     Ref<Collider> parent;  ///< The pin's own bar.
     bool canDetect = false;
 

@@ -25,7 +25,7 @@ void RockSpawner::GenRock(const Object& current) {
     rock->SetPosition(current.Position());
     rock->SetActive(true);
     if (--count_ <= 0) {
-        PUFF(current.Position());
+        EffectManager::Instance->Get(kEffectSmoke)->Active(current.Position());
         count_ = prop;
     }
     if (!std::exchange(canPlaySFX_, false)) return;
