@@ -14,14 +14,15 @@ inline constexpr std::string_view kSpider = "Spider";
 inline constexpr std::string_view kNiffle = "Niffle";  ///< The gold goblin.
 inline constexpr std::string_view kCoin = "Coin";
 inline constexpr std::string_view kRawGold = "RawGold";
-inline constexpr std::string_view kChestCheckPoint = "ChestCheckPoint";  ///< The trigger that counts coins into a chest.
+inline constexpr std::string_view kChestCheckPoint =
+    "ChestCheckPoint";  ///< The trigger that counts coins into a chest.
 inline constexpr std::string_view kRock = "Rock";
 inline constexpr std::string_view kWeight = "Weight";
 inline constexpr std::string_view kSword = "Sword";
 inline constexpr std::string_view kSaw = "Saw";  ///< Any killing edge.
 inline constexpr std::string_view kToxicCloud = "ToxicCloud";
 inline constexpr std::string_view kFrostCloud = "FrostCloud";
-inline constexpr std::string_view kMagma = "Magma";  ///< A trigger area that burns.
+inline constexpr std::string_view kMagma = "Magma";             ///< A trigger area that burns.
 inline constexpr std::string_view kLiquid = "Metaball_liquid";  ///< A drop of water or lava.
 inline constexpr std::string_view kLavawall = "Lavawall";
 inline constexpr std::string_view kGround = "Ground";

@@ -74,8 +74,9 @@ void ColliderFiller::Fill() {
     runnel_Spawner->DropsUsed = std::min(pointsInside_.Count(), drops.Count());
     for (int i = 0; i < runnel_Spawner->DropsUsed; ++i) runnel_Spawner->Place(*drops[i], pointsInside_[i]);
     if (pointsInside_.Count() > drops.Count()) {
-        LogError("Points in the shape exceed the number of drops. You should increment to {} drops in the spawner",
-                 pointsInside_.Count());
+        LogError(
+            "Points in the shape exceed the number of drops. You should increment to {} drops in the spawner",
+            pointsInside_.Count());
     }
 }
 

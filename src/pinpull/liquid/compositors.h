@@ -4,8 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 
-// Two ways to turn the liquid camera's picture of soft spots into one surface, through a cut-out material. That
-// camera follows the main one, which leaves the liquids' layers to it.
+// Two ways to turn the liquid camera's picture of soft spots into one surface, through a cut-out material.
+// That camera follows the main one, which leaves the liquids' layers to it.
 
 namespace bw {
 

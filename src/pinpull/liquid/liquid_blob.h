@@ -6,8 +6,8 @@
 
 namespace bw {
 
-/// The soft spot that a drop adds to the liquid camera's picture. It trails behind a fast drop, so that falling
-/// liquid reads as a stream and not as beads.
+/// The soft spot that a drop adds to the liquid camera's picture. It trails behind a fast drop, so that
+/// falling liquid reads as a stream and not as beads.
 class LiquidBlob : public Drawable {
 public:
     Sprite sprite;

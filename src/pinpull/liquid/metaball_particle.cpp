@@ -72,7 +72,8 @@ void MetaballParticleClass::OnChanged() {
 }
 
 void MetaballParticleClass::Update() {
-    if (isMagma && lightSR) lightSR->color.a = kGlowAlpha + kGlowSwing * EffectManager::Instance->GetSinValue();
+    if (isMagma && lightSR)
+        lightSR->color.a = kGlowAlpha + kGlowSwing * EffectManager::Instance->GetSinValue();
 }
 
 void MetaballParticleClass::SetActive(bool active) {
@@ -137,7 +138,8 @@ void MetaballParticleClass::VelocityLimiter() {
 
 void MetaballParticleClass::ScaleItDown() {
     const float age = static_cast<float>(Time::Now() - wakeUpTime_);
-    Owner().SetLocalScale(Lerp(Owner().LocalScale(), Vec2(endSize), age / LifeTime * Time::Delta() * kShrinkRate));
+    Owner().SetLocalScale(
+        Lerp(Owner().LocalScale(), Vec2(endSize), age / LifeTime * Time::Delta() * kShrinkRate));
 }
 
 }  // namespace bw

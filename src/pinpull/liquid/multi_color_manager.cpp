@@ -14,7 +14,9 @@ class AlphaChannelPicker : public Component {
 public:
     Ref<Runnel_Spawner> WSpawner;
 
-    static void Describe(Schema<AlphaChannelPicker>& s) { s.Required("WSpawner", &AlphaChannelPicker::WSpawner); }
+    static void Describe(Schema<AlphaChannelPicker>& s) {
+        s.Required("WSpawner", &AlphaChannelPicker::WSpawner);
+    }
 
     void Update() override {
         float& alpha = WSpawner->FillColor.a;
@@ -37,8 +39,8 @@ void MultiColorManager::SetFresnelColor(Color strokeColor) {
         camera->GetComponent<Camera>()->backgroundColor = strokeColor.WithAlpha(0);
 }
 
-void MultiColorManager::SetColorScheme(int scheme, Material& material, Color fill, Color stroke, float alphaCutoff,
-                                       float alphaStroke) {
+void MultiColorManager::SetColorScheme(int scheme, Material& material, Color fill, Color stroke,
+                                       float alphaCutoff, float alphaStroke) {
     List<Color> colors(2 * kSchemes, fill);
     List<float> values(2 * kSchemes, kPlainCutOff);
     colors[2 * scheme - 1] = stroke;

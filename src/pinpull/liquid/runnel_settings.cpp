@@ -98,7 +98,8 @@ void Runnel_Spawner::SetRefractingWaterparams(float intensity, float mag, float 
 }
 
 void Runnel_Spawner::ApplyStroke() {
-    if (std::exchange(lastStrokeColor_, StrokeColor) != StrokeColor) MultiColorManager::SetFresnelColor(StrokeColor);
+    if (std::exchange(lastStrokeColor_, StrokeColor) != StrokeColor)
+        MultiColorManager::SetFresnelColor(StrokeColor);
 }
 
 void Runnel_Spawner::StartCheckingFillShape() {
@@ -111,7 +112,8 @@ Sequence Runnel_Spawner::CheckOnFill(Ref<Collider> shape, float accuracy) {
         co_await NextPhysicsStep();
         if (drops_.empty()) continue;
         // Only drops count: the vessel that holds them overlaps the shape as well.
-        const int inside = Physics::OverlapCollider(*shape, LayerMask::Only(drops_[0]->Owner().Layer())).Count();
+        const int inside =
+            Physics::OverlapCollider(*shape, LayerMask::Only(drops_[0]->Owner().Layer())).Count();
         const int total = RunnelEmissionType == EmissionType::FillerCollider ? DropsUsed : DropCount;
         if (static_cast<float>(inside) >= accuracy * static_cast<float>(total)) break;
     }

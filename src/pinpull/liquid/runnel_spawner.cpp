@@ -58,7 +58,8 @@ Sequence Runnel_Spawner::DoOpen() {
 
 void Runnel_Spawner::SetupParticles() {
     drops_.clear();
-    const Ref<Spawner> pool = isMagma ? Ref<Spawner>(MagmaSpawner::Instance) : Ref<Spawner>(WaterSpawner::Instance);
+    const Ref<Spawner> pool =
+        isMagma ? Ref<Spawner>(MagmaSpawner::Instance) : Ref<Spawner>(WaterSpawner::Instance);
     for (int i = 0; pool && i < DropCount; ++i) {
         const Ref<Object> object = pool->GetAt(i, id);
         MetaballParticleClass& drop = *drops_.emplace_back(object->GetComponent<MetaballParticleClass>());
@@ -81,7 +82,8 @@ void Runnel_Spawner::SpawnAt(Vec2 pos, float delay) {
     Log("SPAWN ({:.2f}, {:.2f}) {} {}", pos.x, pos.y, drops_.Count(), isSpawning_ ? "True" : "False");
     if (isSpawning_) return;
     if (RunnelEmissionType == EmissionType::FillerCollider) {
-        return LogError("You're trying spawn particles in a Filler type. You should create a water spawner instead");
+        return LogError(
+            "You're trying spawn particles in a Filler type. You should create a water spawner instead");
     }
     isSpawning_ = true;
     pouring_ = StartSequence(DoPour(pos, delay));
@@ -166,7 +168,8 @@ void Runnel_Spawner::Restore() {
 
 void Runnel_Spawner::MakeRock() {
     if (std::exchange(isRock, true)) return;
-    for (const Ref<MetaballParticleClass>& drop : drops_) drop->BecomeRock(Random().Range(kFirstRockDelay, kLastRockDelay));
+    for (const Ref<MetaballParticleClass>& drop : drops_)
+        drop->BecomeRock(Random().Range(kFirstRockDelay, kLastRockDelay));
 }
 
 }  // namespace bw

@@ -20,8 +20,8 @@ private:
     bool isPointing_ = false;
 };
 
-/// A hand that shows a swipe over and over: it grows in at `a`, glides to `b` and shrinks away. All three share a
-/// parent.
+/// A hand that shows a swipe over and over: it grows in at `a`, glides to `b` and shrinks away. All three
+/// share a parent.
 class HandMove : public Component {
 public:
     static constexpr float kUsualDelay = 0.5f;

@@ -32,7 +32,8 @@ void PinPullMap::OnLoad() {
     int drops = 0;
     for (const auto& emitter : Owner().GetComponentsInChildren<Runnel_Spawner>(Hidden::Include))
         drops += emitter->DropCount;
-    if (drops > kMaxDrops) throw Fault(fmt::format("{} drops are more than the {} allowed", drops, kMaxDrops));
+    if (drops > kMaxDrops)
+        throw Fault(fmt::format("{} drops are more than the {} allowed", drops, kMaxDrops));
 }
 
 void PinPullMap::Init() {

@@ -4,8 +4,8 @@
 
 namespace bw {
 
-/// What all pin-pull maps share: a fresh copy of the layout for every attempt, a tip that stays until the first
-/// move, and a loss that is reported after a moment to take it in.
+/// What all pin-pull maps share: a fresh copy of the layout for every attempt, a tip that stays until the
+/// first move, and a loss that is reported after a moment to take it in.
 class PinPullMap : public LevelMap {
 public:
     Ref<Object> tutObj;  ///< Lies beside the layout, not in it.

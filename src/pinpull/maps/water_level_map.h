@@ -5,8 +5,8 @@
 
 namespace bw {
 
-/// The map of the campaign. It adds lava walls and heaps of gold as goals, and leads the pointing hand through
-/// the level's moves.
+/// The map of the campaign. It adds lava walls and heaps of gold as goals, and leads the pointing hand
+/// through the level's moves.
 class WaterLevelMap : public BlockLevelMap {
 public:
     bool isDoor = false;  ///< A lava wall bars the way, so dead enemies do not win the level.

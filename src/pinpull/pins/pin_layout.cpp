@@ -8,8 +8,8 @@ constexpr float kShortestPin = 0.5f;
 /// How far past its own length the bar slides before it counts as out.
 constexpr float kOvertravel = 0.3f;
 
-/// Lays a pin out between two points of its level. The object ends up on the ring, with its up direction along
-/// the pull.
+/// Lays a pin out between two points of its level. The object ends up on the ring, with its up direction
+/// along the pull.
 class PinLayout : public Component {
 public:
     Vec2 from;  ///< The point.

@@ -125,7 +125,8 @@ Sequence TouchPin::DoMoveBack() {
 
 Sequence TouchPin::DoShake() {
     for (int step = 0; step < kShakeSteps; ++step) {
-        pinTransform->SetLocalAngle(kShakeDegrees * std::sin(kShakePerStep * static_cast<float>(std::max(step - 1, 0))));
+        pinTransform->SetLocalAngle(kShakeDegrees *
+                                    std::sin(kShakePerStep * static_cast<float>(std::max(step - 1, 0))));
         co_await NextPhysicsStep();
     }
     pinTransform->SetLocalAngle(0);
@@ -136,7 +137,8 @@ void Pin::Describe(Schema<Pin>& s) {
 }
 
 void Pin::OnTriggerEnter(Collider& other) {
-    if (canDetect && other.HasTag(Tags::kPin) && &other != parent) Owner().GetComponentInParent<TouchPin>()->Jam();
+    if (canDetect && other.HasTag(Tags::kPin) && &other != parent)
+        Owner().GetComponentInParent<TouchPin>()->Jam();
 }
 
 }  // namespace bw

@@ -8,8 +8,8 @@ namespace bw {
 
 class Pin;
 
-/// A pin that a tap, or a swipe along its object's up direction, pulls out for good. If it runs into another pin
-/// on the way it jams and slides back.
+/// A pin that a tap, or a swipe along its object's up direction, pulls out for good. If it runs into another
+/// pin on the way it jams and slides back.
 class TouchPin : public Component, public IHintCheckPoint {
 public:
     Ref<Rigidbody> box;        ///< The bar that holds things back.
@@ -57,7 +57,8 @@ public:
     void OnTriggerEnter(Collider& other) override;
 };
 
-/// More touch area for the TouchPin above it. Being an object of its own, it can lie behind other pins' rings.
+/// More touch area for the TouchPin above it. Being an object of its own, it can lie behind other pins'
+/// rings.
 class PinTouchArea : public Component {
 public:
     void OnPointerPress(const Pointer& pointer) override { Target().OnPointerPress(pointer); }

@@ -38,7 +38,8 @@ void TouchSidePin::Start() {
 
 void TouchSidePin::Press() {
     if (!GameController::Instance->canDrawPin || isMoving_) return;
-    if (std::ranges::any_of(objects, [](const Ref<Object>& blocker) { return blocker && blocker->IsActive(); }))
+    if (std::ranges::any_of(objects,
+                            [](const Ref<Object>& blocker) { return blocker && blocker->IsActive(); }))
         return;
     SoundManager::Instance->PlaySFX(SFX::switchpad, kVolume);
     isMoving_ = isDone_ = true;
@@ -73,7 +74,8 @@ void MouseDectector::Describe(Schema<MouseDectector>& s) {
 void MouseDectector::Update() {
     if (!Input::PointerPressed() || Input::IsOverInterface()) return;
     const Ref<Collider> picked = Physics::OverlapPoint(Input::PointerWorld(), layerMask);
-    if (const Ref<TouchListener> listener = picked ? picked->GetComponent<TouchListener>() : nullptr) listener->Press();
+    if (const Ref<TouchListener> listener = picked ? picked->GetComponent<TouchListener>() : nullptr)
+        listener->Press();
 }
 
 }  // namespace bw

@@ -8,7 +8,9 @@ namespace bw {
 
 /// A pool of drops with one type for each emitter of a level. The last template serves all further emitters.
 class DropSpawner : public Spawner {
-    const Prefab& TemplateOf(int type) const override { return templates[std::min(type, templates.Count() - 1)]; }
+    const Prefab& TemplateOf(int type) const override {
+        return templates[std::min(type, templates.Count() - 1)];
+    }
 };
 
 class WaterSpawner : public DropSpawner {

@@ -5,8 +5,8 @@
 
 namespace bw {
 
-/// A pool of the things that levels use in numbers. Instances are children of the pool's object, which lies at
-/// the origin, and are never destroyed: hiding one gives it back.
+/// A pool of the things that levels use in numbers. Instances are children of the pool's object, which lies
+/// at the origin, and are never destroyed: hiding one gives it back.
 class Spawner : public Component {
 public:
     static constexpr int kAnyType = -1;

@@ -44,14 +44,16 @@ void BackWall::Draw(Painter& painter) const {
 void BackWall::DrawTower(Painter& painter, const List<Vec2>& ring) const {
     const auto lowerLeft = [](Vec2 a, Vec2 b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); };
     const auto lowerRight = [](Vec2 a, Vec2 b) { return std::pair(-a.x, a.y) < std::pair(-b.x, b.y); };
-    const Vec2 left = *std::ranges::min_element(ring, lowerLeft), right = *std::ranges::min_element(ring, lowerRight);
+    const Vec2 left = *std::ranges::min_element(ring, lowerLeft),
+               right = *std::ranges::min_element(ring, lowerRight);
     const float foot = std::min(kTowerFoot, BoundsOf(ring).min.y - 1);
 
     List<Vec2> facade{{right.x, foot}, {left.x, foot}};
     for (int i = ring.IndexOf(left); facade.back() != right; ++i) facade.push_back(ring[i % ring.Count()]);
     const MasonryLook& look = masonry->Look();
     masonry->DrawBricks(painter, facade, look.facade, look.facade * kDeepShade);
-    for (const Vec2& side : {left, right}) masonry->DrawWall(painter, {{side.x, foot}, side}, false, look.stone);
+    for (const Vec2& side : {left, right})
+        masonry->DrawWall(painter, {{side.x, foot}, side}, false, look.stone);
 }
 
 void BackWall::DrawBattlements(Painter& painter, const List<Vec2>& ring) const {
@@ -71,9 +73,11 @@ void BackWall::DrawBattlements(Painter& painter, const List<Vec2>& ring) const {
 void BackWall::DrawShadows(Painter& painter, const List<Vec2>& ring) const {
     const List<Stretch> sides = StretchesOf(ring, true);
     const auto inner = [&](int i) {
-        const Stretch &before = sides[(i + sides.Count() - 1) % sides.Count()], &after = sides[i % sides.Count()];
-        return Vertex{after.from + MitreOf(LeftOf(before.Direction()), LeftOf(after.Direction())) * kGloomWidth,
-                      kShadow.WithAlpha(0)};
+        const Stretch &before = sides[(i + sides.Count() - 1) % sides.Count()],
+                      &after = sides[i % sides.Count()];
+        return Vertex{
+            after.from + MitreOf(LeftOf(before.Direction()), LeftOf(after.Direction())) * kGloomWidth,
+            kShadow.WithAlpha(0)};
     };
     std::vector<Vertex> gloom;
     for (int i = 0; i < sides.Count(); ++i) {

@@ -22,7 +22,9 @@ class VariedSprite : public Component {
 public:
     List<Sprite> sprites;
 
-    static void Describe(Schema<VariedSprite>& s) { s.Required("sprites", &VariedSprite::sprites).MinCount(1); }
+    static void Describe(Schema<VariedSprite>& s) {
+        s.Required("sprites", &VariedSprite::sprites).MinCount(1);
+    }
 
     void OnEnable() override { GetComponent<SpriteRenderer>()->sprite = CosmeticRandom().Pick(sprites); }
 };

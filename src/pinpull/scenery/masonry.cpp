@@ -39,7 +39,8 @@ const T& PickFor(const List<T>& choices, Vec2 place) {
 
 void RequireSimple(const List<Vec2>& polygon) {
     if (!IsSimplePolygon(polygon))
-        throw Fault("an outline or a block must enclose some area without crossing itself or repeating a point");
+        throw Fault(
+            "an outline or a block must enclose some area without crossing itself or repeating a point");
 }
 
 }  // namespace
@@ -94,7 +95,8 @@ Object& Masonry::AddSolid(Vec2 at, float degrees) {
 
 void Masonry::AddColliders(const List<Vec2>& line, bool closed) {
     for (const Stretch& stretch : StretchesOf(line, closed)) {
-        if (Distance(stretch.from, stretch.to) < kShortestStretch) throw Fault("two points of a wall are too close");
+        if (Distance(stretch.from, stretch.to) < kShortestStretch)
+            throw Fault("two points of a wall are too close");
         const float before = stretch.beginsSquare ? kHalf : 0, after = stretch.endsSquare ? kHalf : 0;
         const float length = before + Distance(stretch.from, stretch.to) + after;
         Object& solid = AddSolid(stretch.from, AngleOf(stretch.Direction()));
@@ -154,7 +156,8 @@ void Masonry::DrawWall(Painter& painter, const List<Vec2>& line, bool closed, Co
         const float tilt = stretch.beginsSquare ? std::remainder(AngleOf(stretch.Direction()), 90.f) : 0;
         Painter::Scope scope(painter);
         painter.SetTransform(painter.Transform() * Affine::FromPose(stretch.from, tilt, {1, 1}));
-        painter.DrawSprite(stretch.beginsSquare ? cornerStone : bendStone, Rect::Around({}, Vec2(2 * kCornerHalf)), tint);
+        painter.DrawSprite(stretch.beginsSquare ? cornerStone : bendStone,
+                           Rect::Around({}, Vec2(2 * kCornerHalf)), tint);
     }
 }
 
@@ -166,7 +169,8 @@ void Masonry::DrawStretch(Painter& painter, Vec2 from, Vec2 to, Color tint) cons
     const float count = std::max(std::round(length / (upright ? kStoneHeight : kStoneLength)), 1.f);
 
     Painter::Scope scope(painter);
-    painter.SetTransform(painter.Transform() * Affine::FromPose(from, AngleOf(to - from) - (upright ? 90 : 0), {1, 1}));
+    painter.SetTransform(painter.Transform() *
+                         Affine::FromPose(from, AngleOf(to - from) - (upright ? 90 : 0), {1, 1}));
     float begin = 0;
     for (float joint = 1; joint <= count; ++joint) {
         const Vec2 place = Lerp(from, to, joint / count);
@@ -175,7 +179,8 @@ void Masonry::DrawStretch(Painter& painter, Vec2 from, Vec2 to, Color tint) cons
         const float half = kHalf + kMortarRim;
         const Rect stone = upright ? Rect{{-half, begin - kMortarRim / 2}, {half, end + kMortarRim / 2}}
                                    : Rect{{begin - kMortarRim / 2, -half}, {end + kMortarRim / 2, half}};
-        painter.DrawSprite(upright ? PickFor(uprightStones, place) : PickFor(stones, place), stone, Toned(tint, place));
+        painter.DrawSprite(upright ? PickFor(uprightStones, place) : PickFor(stones, place), stone,
+                           Toned(tint, place));
         begin = end;
     }
 }
@@ -190,7 +195,8 @@ void Masonry::DrawMoss(Painter& painter, const List<Vec2>& line, bool closed) co
             const Vec2 place = MoveTowards(stretch.from, stretch.to, along);
             if (Scatter(place, 3) > kMossChance) continue;
             Painter::Scope scope(painter);
-            painter.SetTransform(painter.Transform() * Affine::FromPose(place, AngleOf(stretch.Direction()), {1, 1}));
+            painter.SetTransform(painter.Transform() *
+                                 Affine::FromPose(place, AngleOf(stretch.Direction()), {1, 1}));
             painter.DrawSprite(PickFor(mosses, place), Look().moss);
         }
     }

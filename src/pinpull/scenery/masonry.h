@@ -17,8 +17,8 @@ struct MasonryLook {
     static void Describe(Schema<MasonryLook>& s);
 };
 
-/// Stone walls along lines. At load it makes their colliders, one child for each straight stretch so that every
-/// landing is a contact of its own.
+/// Stone walls along lines. At load it makes their colliders, one child for each straight stretch so that
+/// every landing is a contact of its own.
 class Masonry : public Drawable {
 public:
     /// All lines are the middle lines of walls this thick.
@@ -30,8 +30,8 @@ public:
 
     List<Sprite> stones;         ///< Laid end to end.
     List<Sprite> uprightStones;  ///< Stacked.
-    Sprite cornerStone;  ///< At right angles.
-    Sprite bendStone;    ///< At all others.
+    Sprite cornerStone;          ///< At right angles.
+    Sprite bendStone;            ///< At all others.
     Sprite bricks;
     List<Sprite> mosses;
     List<MasonryLook> looks;  ///< They take turns like the campaign's backgrounds.

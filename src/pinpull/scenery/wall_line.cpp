@@ -19,13 +19,16 @@ List<Stretch> StretchesOf(const List<Vec2>& line, bool closed) {
         Stretch& before = stretches[(i + stretches.Count() - 1) % stretches.Count()];
         Stretch& after = stretches[i];
         after.isJoined = true;
-        before.endsSquare = after.beginsSquare = std::abs(Dot(before.Direction(), after.Direction())) < kSquare;
+        before.endsSquare = after.beginsSquare =
+            std::abs(Dot(before.Direction(), after.Direction())) < kSquare;
     }
     return stretches;
 }
 
 float Scatter(Vec2 place, int salt) {
-    const auto cell = [](float value) { return uint64_t{static_cast<uint16_t>(std::lround(value * kScatterCellsPerUnit))}; };
+    const auto cell = [](float value) {
+        return uint64_t{static_cast<uint16_t>(std::lround(value * kScatterCellsPerUnit))};
+    };
     return RandomStream(cell(place.x) << 32 | cell(place.y) << 16 | static_cast<uint16_t>(salt)).Value();
 }
 
