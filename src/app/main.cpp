@@ -69,8 +69,9 @@ void Play(const CommandLine& line) {
     std::string audioProblem;
     const auto audio = platform::OpenAudioDevice(audioProblem);
     if (!audioProblem.empty()) log(LogLevel::Warning, "Playing without sound: " + audioProblem);
+    platform::Network network;
 
-    Game game(content, {clock, store, input, window, host, *audio}, line.game, log);
+    Game game(content, {clock, store, input, window, host, *audio, network}, line.game, log);
     RunUntilQuit(game, window, input, host);
 }
 

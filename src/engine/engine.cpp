@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/audio/audio_system.h"
+#include "engine/device/background_work.h"
 #include "engine/device/device_system.h"
 #include "engine/input/input_system.h"
 #include "engine/input/pointer_router.h"
@@ -32,8 +33,14 @@ void Engine::Tick() {
     } else {
         world_.Tick();
     }
-    // A paused game may be ended without another word.
-    if (input.IsPaused()) CurrentDevices().store.Flush();
+    if (input.IsPaused()) {
+        for (const auto& [type, system] : world_.systems) {
+            if (auto* work = dynamic_cast<BackgroundWork*>(system.get()))
+                Guarded(nullptr, [work] { work->WhilePaused(); });
+        }
+        // A paused game may be ended without another word.
+        CurrentDevices().store.Flush();
+    }
     if (std::exchange(input.lowMemoryNotices, 0) > 0 && renderer_) renderer_->DropCaches();
 }
 

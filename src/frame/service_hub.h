@@ -26,6 +26,8 @@ public:
     virtual void OnLevelStarted(int level, GameMode mode) = 0;
     virtual void LogEvent(const std::string& name) = 0;
     virtual void OpenURL(const std::string& link) = 0;
+    /// The game's own, if the services know a store.
+    virtual void OpenStorePage() {}
     virtual void ShareLink() = 0;
     /// The phone's tracking-consent prompt, where there is one.
     virtual void ShowTrackingPopUp() {}

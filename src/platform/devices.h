@@ -5,6 +5,7 @@
 #include "platform/display.h"
 #include "platform/host.h"
 #include "platform/input_source.h"
+#include "platform/network.h"
 #include "platform/store.h"
 
 namespace bw::platform {
@@ -17,11 +18,12 @@ struct Devices {
     Display& display;
     Host& host;
     AudioDevice& audio;
+    Network& network;
 };
 
 /// A phone that scripts and tests steer.
 struct SimulatedDevices {
-    Devices View() { return {clock, store, input, display, host, audio}; }
+    Devices View() { return {clock, store, input, display, host, audio, network}; }
 
     SimulatedClock clock;
     Store store;
@@ -29,6 +31,7 @@ struct SimulatedDevices {
     SimulatedDisplay display;
     SimulatedHost host;
     SilentAudio audio;
+    SimulatedNetwork network;
 };
 
 }  // namespace bw::platform

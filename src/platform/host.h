@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     /// Hands an address to the browser or mail program, and tells whether it was taken.
     virtual bool OpenAddress(const std::string& address) = 0;
     virtual bool SetClipboard(const std::string& text) = 0;
+    /// Does nothing where the system has no notifications.
+    virtual void Notify(const std::string& sender, const std::string& title, const std::string& text) = 0;
+    virtual bool IsAppInstalled(const std::string& identifier) const = 0;
 
     /// Whoever runs the game ends it after the current tick.
     void RequestQuit() { quitRequested_ = true; }
@@ -55,6 +59,12 @@ public:
         clipboard = text;
         return true;
     }
+    void Notify(const std::string&, const std::string& title, const std::string& text) override {
+        notifications.push_back(title + "\n" + text);
+    }
+    bool IsAppInstalled(const std::string& identifier) const override {
+        return installedApps.contains(identifier);
+    }
 
     Battery battery{BatteryStatus::Discharging, 0.64f};
     std::string language = "en";
@@ -63,6 +73,8 @@ public:
     std::vector<int> vibrations;
     std::vector<std::string> openedAddresses;
     std::string clipboard;
+    std::vector<std::string> notifications;
+    std::set<std::string> installedApps;
 };
 
 }  // namespace bw::platform

@@ -4,8 +4,11 @@
 
 namespace bw::platform {
 
-LogFile::LogFile(const std::string& folder, size_t limitBytes)
-    : path_(folder + "/brimwold.log"), oldPath_(folder + "/brimwold.old.log"), limit_(limitBytes) {
+LogFile::LogFile(const std::string& folder, size_t limitBytes, const std::string& name,
+                 const std::string& extension)
+    : path_(folder + "/" + name + "." + extension),
+      oldPath_(folder + "/" + name + ".old." + extension),
+      limit_(limitBytes) {
     if (folder.empty()) return;
     file_.open(path_, std::ios::app | std::ios::ate);
     if (file_) size_ = static_cast<size_t>(file_.tellp());

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/desktop.h"
+
 namespace bw::platform {
 namespace {
 
@@ -60,6 +62,14 @@ bool SdlHost::OpenAddress(const std::string& address) {
 
 bool SdlHost::SetClipboard(const std::string& text) {
     return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+void SdlHost::Notify(const std::string& sender, const std::string& title, const std::string& text) {
+    ShowDesktopNotification(sender, title, text);
+}
+
+bool SdlHost::IsAppInstalled(const std::string& identifier) const {
+    return HasDesktopEntry(identifier);
 }
 
 }  // namespace bw::platform

@@ -22,6 +22,8 @@ public:
     void Vibrate(int milliseconds) override;
     bool OpenAddress(const std::string& address) override;
     bool SetClipboard(const std::string& text) override;
+    void Notify(const std::string& sender, const std::string& title, const std::string& text) override;
+    bool IsAppInstalled(const std::string& identifier) const override;
 
 private:
     std::string dataFolder_;

@@ -46,7 +46,7 @@ struct WindowRun {
     platform::Window window{platform::Window::Kind::OnScreen, {270, 480}, "Brimwold test"};
     platform::SdlInput input{window, rest.host};
     Content content{platform::ContentFolders()};
-    Engine engine{content, {rest.clock, rest.store, input, window, rest.host, rest.audio}, 1};
+    Engine engine{content, {rest.clock, rest.store, input, window, rest.host, rest.audio, rest.network}, 1};
 };
 
 TEST(WindowTest, RealClicksKeysAndResizesReachTheGame) {

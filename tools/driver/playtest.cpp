@@ -29,6 +29,12 @@ void Playtest::Launch() {
     };
     game_ = std::make_unique<Game>(content, devices.View(),
                                    GameOptions{.seed = options.seed, .developer = options.developer}, record);
+    SetVideoEnding(videoEnding_);
+}
+
+void Playtest::SetVideoEnding(VideoEnding ending) {
+    videoEnding_ = ending;
+    if (game_) GetSystem<VideoSteering>().ending = ending;
 }
 
 void Playtest::Boot() {

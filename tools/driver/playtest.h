@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "frame/launch_options.h"
 #include "platform/devices.h"
+#include "services/backends/video_steering.h"
 
 namespace bw {
 
@@ -71,6 +72,9 @@ public:
     /// A number that no finger on the screen has.
     int FreeFinger() const;
 
+    /// Holds from now on, also before the game starts and across restarts.
+    void SetVideoEnding(VideoEnding ending);
+
     bool LogContains(std::string_view text) const;
 
     Content& content;
@@ -94,6 +98,7 @@ private:
     const Finger& Held(int finger) const;
 
     std::map<int, Finger> fingers_;
+    VideoEnding videoEnding_ = VideoEnding::reward;
     std::unique_ptr<Game> game_;
 };
 

@@ -6,7 +6,7 @@ build_packages=(
     libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     libbox2d-dev libsqlite3-dev libyaml-cpp-dev libcurl4-openssl-dev nlohmann-json3-dev
     libcli11-dev libfmt-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-nanum libfluidsynth-dev timgm6mb-soundfont
+    fonts-nanum libdbus-1-dev libfluidsynth-dev timgm6mb-soundfont
 )
 # COMMAND:PACKAGE, for tools that people often have from elsewhere.
 build_commands=(g++:g++ cmake:cmake node:nodejs npm:npm)

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include "engine/input/input_cover.h"
 #include "engine/input/input_system.h"
 #include "engine/input/pointer_router.h"
 
@@ -40,7 +41,8 @@ float WheelDelta() {
 }
 
 const List<Touch>& Touches() {
-    return State().tracker.touches;
+    static const List<Touch> kNone;
+    return State().covered ? kNone : State().tracker.touches;
 }
 
 const Touch* FindTouch(int id) {
@@ -57,15 +59,15 @@ bool IsOverInterface(int id) {
 }
 
 bool KeyPressed(Key key) {
-    return State().keyboard.IsPressed(key);
+    return !State().covered && State().keyboard.IsPressed(key);
 }
 
 bool KeyTyped(Key key) {
-    return State().keyboard.IsTyped(key);
+    return !State().covered && State().keyboard.IsTyped(key);
 }
 
 bool KeyHeld(Key key) {
-    return State().keyboard.IsHeld(key);
+    return !State().covered && State().keyboard.IsHeld(key);
 }
 
 void BeginTextEntry(Component& field) {
@@ -95,3 +97,15 @@ DeviceOrientation Orientation() {
 }
 
 }  // namespace bw::Input
+
+namespace bw::InputCover {
+
+void Set(bool covering) {
+    GetSystem<InputSystem>().coveredNextTick = covering;
+}
+
+bool KeyPressed(Key key) {
+    return GetSystem<InputSystem>().keyboard.IsPressed(key);
+}
+
+}  // namespace bw::InputCover

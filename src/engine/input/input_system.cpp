@@ -19,10 +19,11 @@ Vec2 ScreenToMainCamera(Vec2 screen) {
 void InputSystem::BeginTick() {
     if (!TextField()) SetTextField(nullptr);
     wheel = 0;
+    covered = coveredNextTick;
     Listen();
 
     keyboard.Advance();
-    motion.Advance(TextField() ? 0 : ApplyPhoneKeys());
+    motion.Advance(TextField() || covered ? 0 : ApplyPhoneKeys());
     tracker.Advance();
     for (Touch& touch : tracker.touches) touch.world = ScreenToMainCamera(touch.screen);
     GetSystem<PointerRouter>().Route(tracker.touches);

@@ -30,6 +30,8 @@ public:
     Charger charger;
     float wheel = 0;
     bool mouseInUse = true;
+    bool covered = false;  ///< See InputCover.
+    bool coveredNextTick = false;
     int lowMemoryNotices = 0;  ///< That the engine has yet to act on.
 
 private:

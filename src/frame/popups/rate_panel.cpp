@@ -1,6 +1,5 @@
 #include "frame/popups/rate_panel.h"
 
-#include "engine/device/device.h"
 #include "engine/device/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -24,7 +23,6 @@ void RatePanel::Describe(Schema<RatePanel>& s) {
     s.Required("starDeactiveSprite", &RatePanel::starDeactiveSprite);
     s.Required("starDeactivesSprite2", &RatePanel::starDeactivesSprite2);
     s.Required("rateBtn", &RatePanel::rateBtn);
-    s.Required("storeAddress", &RatePanel::storeAddress);
     s.Method("SetStar", &RatePanel::SetStar);
     s.Method("RateNow", &RatePanel::RateNow);
     s.Method("Later", &RatePanel::Later);
@@ -51,7 +49,7 @@ void RatePanel::SetStar(int index) {
 
 void RatePanel::RateNow() {
     if (!CloseOnce()) return;
-    if (currentStar == kStars) Services().OpenURL(storeAddress + std::string(Device::AppIdentifier()));
+    if (currentStar == kStars) Services().OpenStorePage();
     Prefs::SetInt(kRatedKey, 1);
 }
 

@@ -17,7 +17,6 @@ public:
     Sprite starActiveSprite, starDeactiveSprite;
     Sprite starDeactivesSprite2;  ///< The last star while it is not chosen.
     Ref<Button> rateBtn;
-    std::string storeAddress;  ///< The app's identifier is added to it.
     int currentStar = 0;
 
     static void Describe(Schema<RatePanel>& s);
