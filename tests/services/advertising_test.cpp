@@ -1,9 +1,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/device/prefs.h"
 #include "engine/input/input.h"
+#include "engine/ui/text.h"
 #include "frame/flow/game_loader.h"
+#include "frame/localize/localization.h"
 #include "frame/save/pref_info.h"
 #include "services/backends/ad_network.h"
+#include "services/backends/video_card.h"
 #include "services/backends/video_steering.h"
 #include "services/hub_fixture.h"
 
@@ -93,6 +96,19 @@ TEST_F(Advertising, TheCardKeepsTouchesAndTheBackKeyFromTheGame) {
     devices.input.Hit(Key::Back);
     Tick();
     EXPECT_TRUE(Input::KeyPressed(Key::Back));
+}
+
+TEST_F(Advertising, EveryTipFitsTheCardInEveryLanguage) {
+    StartHub();
+    VideoCard& card = *FindComponent<VideoCard>(Hidden::Include);
+    for (const LanguageInfo& language : LocalizationConfig::Of(content).LanguageSettings) {
+        Localization::Instance().SwitchLanguage(language.Language);
+        for (int i = 0; i < card.tips.Count(); ++i) {
+            card.Play(1, true, [](bool) {});
+            EXPECT_TRUE(card.tip->Fits() && card.tip->Layout().missing.empty()) << card.tip->text;
+            card.Close();
+        }
+    }
 }
 
 TEST_F(Advertising, AVideoThatFailsOrIsRefusedSaysSoAndTheNextOneWorks) {

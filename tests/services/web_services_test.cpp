@@ -100,6 +100,8 @@ struct BadAnswer {
     const char* name;
     std::string bytes;  ///< Empty: the server never answers.
     const char* complaint;
+
+    friend void PrintTo(const BadAnswer& answer, std::ostream* out) { *out << answer.name; }
 };
 
 class BadRemoteConfig : public WebServices, public testing::WithParamInterface<BadAnswer> {};
@@ -132,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadAnswer{"SentToAFile", "HTTP/1.1 302 Go\r\nLocation: file:///etc/passwd\r\n\r\n",
                               "Unsupported protocol"},
                     BadAnswer{"Silent", "", "no answer in time"}),
-    [](const auto& info) { return info.param.name; });
+    testing::PrintToStringParamName());
 
 TEST_F(WebServices, TheConnectionCheckPingsAndStopsAtTheFirstAnswer) {
     StartHub(fmt::format("{{pingHosts: ['127.0.0.1:1', '{}'], probeAddresses: ['{}', '{}', '{}']}}",
