@@ -7,6 +7,7 @@
 #include "driver/script.h"
 #include "driver/target.h"
 #include "engine/core/parse.h"
+#include "engine/render/text_drawable.h"
 
 namespace bw {
 namespace {
@@ -63,9 +64,16 @@ const ScriptWord kShot("shot", [](Playtest& playtest, Arguments& arguments) {
     SavePicture(Darkroom::Shared().Capture(playtest.options.size), arguments.Text());
 });
 
+void ExpectText(const std::string& name, const std::string& expected) {
+    const Ref<Object> object = FindShown(name);
+    const Ref<TextDrawable> label = object ? object->GetComponentInChildren<TextDrawable>() : nullptr;
+    if (!label) throw CheckFailure(fmt::format("no text '{}' is shown", name));
+    if (label->text != expected) throw CheckFailure(fmt::format("it says '{}'", label->text));
+}
+
 const ScriptWord kExpect("expect", [](Playtest& playtest, Arguments& arguments) {
-    enum Kind { kPref, kLog, kShown, kHidden };
-    const int kind = arguments.Choice({"pref", "log", "shown", "hidden"});
+    enum Kind { kPref, kLog, kShown, kHidden, kText };
+    const int kind = arguments.Choice({"pref", "log", "shown", "hidden", "text"});
     const std::string subject = arguments.Text();
     if (kind == kPref) return ExpectPref(playtest, subject, arguments.Text());
     if (kind == kLog) {
@@ -73,6 +81,7 @@ const ScriptWord kExpect("expect", [](Playtest& playtest, Arguments& arguments) 
         return;
     }
     playtest.Running();
+    if (kind == kText) return ExpectText(subject, arguments.Text());
     const bool shown = FindShown(subject);
     if (shown != (kind == kShown))
         throw CheckFailure(fmt::format("'{}' is {}", subject, shown ? "shown" : "not shown"));

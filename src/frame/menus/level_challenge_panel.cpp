@@ -43,7 +43,7 @@ void LevelChallengePanel::SetUp(GameMode mode) {
     modeNameText->outlineColor = modeNameText->shadowColor = isUnlocked ? unlockColor : lockColor;
     panelImg->sprite = isUnlocked ? panelUnlockSprite : panelLockSprite;
     modePreviewImg->sprite = (opened > 0 ? modeSprites : modeDisableSprites)[ModeIndex(mode) - 1];
-    panelXmas->SetActive(mode == GameMode::Xmas);
+    for (Object* trimming : panelXmas) trimming->SetActive(mode == GameMode::Xmas);
     unlockObj->SetActive(isUnlocked);
     lockObj->SetActive(!isUnlocked);
 

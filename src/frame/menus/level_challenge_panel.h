@@ -11,7 +11,7 @@ public:
 
     Ref<Text> modeNameText, lockText, normalLevelText;
     Ref<Object> unlockObj, lockObj;
-    Ref<Object> panelXmas;  ///< The Christmas mode's trimming.
+    List<Ref<Object>> panelXmas;  ///< The Christmas mode's trimming.
     Ref<Image> modePreviewImg;
     List<Sprite> modeSprites, modeDisableSprites;  ///< From the first mode after the campaign.
     Ref<Image> panelImg;                           ///< Behind the mode's name.

@@ -1,0 +1,102 @@
+#include "driver/target.h"
+#include "engine/device/device.h"
+#include "engine/ui/text.h"
+#include "frame/menus/setting_panel.h"
+#include "support/frame_fixture.h"
+
+namespace bw {
+namespace {
+
+class SettingsTest : public FrameFixture {
+protected:
+    void OpenFromHome() { Play("boot\n until Home\n tap Home/Settings\n until SettingPanel"); }
+};
+
+TEST_F(SettingsTest, EverySwitchIsSavedAndShownAfterARestart) {
+    const struct {
+        const char* button;
+        const char* key;
+        bool flipped;
+    } kSwitches[] = {{"Sound", "SoundOn", false},
+                     {"Music", "MusicOn", false},
+                     {"Vibration", "Vibration", false},
+                     {"Randomlevel", "RandomLevel", false},
+                     {"LowSettings", "LowSettings", true}};
+    OpenFromHome();
+    for (const auto& test : kSwitches) {
+        Play(fmt::format("tap SettingPanel/{}\n expect pref {} {:d}", test.button, test.key, test.flipped));
+    }
+    Play("restart");
+    OpenFromHome();
+    for (const auto& test : kSwitches) {
+        EXPECT_EQ(FindShown(fmt::format("{}/WhenOn", test.button)) != nullptr, test.flipped) << test.button;
+        EXPECT_EQ(FindShown(fmt::format("{}/WhenOff", test.button)) != nullptr, !test.flipped) << test.button;
+    }
+}
+
+TEST_F(SettingsTest, AnOldSystemStartsWithLowGraphicsOnlyTheFirstTime) {
+    for (const char* old : {"Phone OS 5.1 / API-22", "OS 4.4.2", "4.0"}) EXPECT_TRUE(IsOldSystem(old)) << old;
+    for (const char* recent : {"OS 14.1", "OS 15.0", "Kernel 5.10", "Kernel 6.5.0", "OS 5.3", ""}) {
+        EXPECT_FALSE(IsOldSystem(recent)) << recent;
+    }
+
+    playtest.devices.host.systemDescription = "Phone OS 5.1";
+    OpenFromHome();
+    EXPECT_EQ(Screen::RenderScale(), 0.5f);
+    int changes = 0;
+    SettingPanel::onChangedListener->Add(&Flow(), [&] { ++changes; });
+    Play("tap SettingPanel/LowSettings");
+    EXPECT_EQ(changes, 1);
+    Play("restart");
+    EXPECT_EQ(Screen::RenderScale(), 1);
+}
+
+TEST_F(SettingsTest, AsThePauseMenuItStopsTheClockAndLeadsHome) {
+    Play("boot");
+    Controller::Instance->isTest = true;
+    Play("level Block:3\n until GameUI/OpenPause\n tap GameUI/OpenPause\n until SettingPanel");
+    const double paused = Time::Now();
+    Play("wait 1");
+    EXPECT_EQ(Time::Now(), paused);
+    EXPECT_FALSE(Flow().canDrawPin);
+
+    Play("tap SettingPanel/ToHome\n until Home");
+    EXPECT_EQ(Where(), "home");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(SettingsTest, AnUnknownSavedLanguageFallsBackAndTheChosenOneIsMarked) {
+    Play("pref int FirstLang 1\n pref string Language ../../secret");
+    OpenFromHome();
+    Play("expect text SettingPanel/Code EN\n tap SettingPanel/Language\n until LanguagePanel");
+    const auto colorOf = [](const std::string& code) {
+        return FindShown("LanguagePanel/" + code)->GetComponentInChildren<Text>()->color;
+    };
+    const Color chosen = colorOf("en");
+    EXPECT_NE(colorOf("ru"), chosen);
+
+    Play("tap LanguagePanel/ru");
+    EXPECT_EQ(colorOf("ru"), chosen);
+    EXPECT_NE(colorOf("en"), chosen);
+    EXPECT_THAT(Hub().events, testing::IsSupersetOf({"Panel_LanguageOpen", "Panel_LanguageSwitch_ru"}));
+}
+
+TEST_F(SettingsTest, OnlyDevelopersCanJumpAndOnlyToALevelThatExists) {
+    OpenFromHome();
+    Play("expect hidden SettingPanel/Apply");
+
+    const std::pair<const char*, const char*> kCases[] = {
+        {"x", "home"}, {"-3", "home"}, {"276", "home"}, {"99999999999", "home"}, {"42", "Block:42"}};
+    for (const auto& [typed, place] : kCases) {
+        Play("restart");
+        Controller::Instance->isTest = true;
+        OpenFromHome();
+        Play(fmt::format("tap SettingPanel/LevelField\n type {}\n tap SettingPanel/Apply\n wait 1", typed));
+        EXPECT_EQ(Where(), place) << typed;
+        EXPECT_FALSE(FindShown("SettingPanel"));
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace bw
