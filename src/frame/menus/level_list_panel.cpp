@@ -44,6 +44,7 @@ void LevelListPanel::TurnTo(int page) {
     pageText->text = fmt::format("{}/{}", current + 1, pages);
     for (int i = 0; i < levelPerPage; ++i) {
         const int number = current * levelPerPage + i + 1;
+        if (number <= total) Log("BUTTON: {} :{}", number, reached_);
         buttons[i]->SetUp(number - 1, number == reached_, number <= unlocked_);
         buttons[i]->Owner().SetActive(number <= total);
     }
