@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bw::platform {
@@ -38,6 +39,8 @@ public:
     /// Whoever runs the game ends it after the current tick.
     void RequestQuit() { quitRequested_ = true; }
     bool IsQuitRequested() const { return quitRequested_; }
+    /// The same, for one who starts the game again: the request is gone afterwards.
+    bool TakeQuitRequest() { return std::exchange(quitRequested_, false); }
 
 private:
     bool quitRequested_ = false;

@@ -19,6 +19,21 @@ struct ToolContext {
     int workers = 1;
 };
 
+/// Counts the levels that a command has played.
+struct Tally {
+    void Count(ExitStatus outcome);
+    /// Prints the closing line and gives the exit status.
+    int Print() const;
+
+    int passed = 0;
+    int failed = 0;
+    ExitStatus status = kExitFine;
+};
+
+/// Examines the levels in parallel, on saves that live in memory, and prints a line for each: what `examine`
+/// returns, or FAIL and what it throws.
+Tally ReportLevels(const ToolContext& context, const std::vector<LevelId>& levels, const std::function<std::string(const ToolContext&, LevelId)>& examine);
+
 struct RunOptions {
     std::string script;
     bool draw = false;  ///< Draw every tick, to show that drawing changes nothing.
@@ -32,6 +47,16 @@ struct VerifyOptions {
 };
 int VerifyCommand(const ToolContext& context, const std::vector<LevelId>& levels,
                   const VerifyOptions& options);
+
+/// Leaves out the levels of the other modes.
+int SurveyCommand(const ToolContext& context, std::vector<LevelId> levels);
+int CampaignCommand(const ToolContext& context);
+
+struct MonkeyOptions {
+    int ticks = 10'000;  ///< For each seed.
+    std::string seeds;
+};
+int MonkeyCommand(const ToolContext& context, const MonkeyOptions& options);
 
 struct PictureOptions {
     std::string output;

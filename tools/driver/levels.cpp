@@ -36,6 +36,14 @@ std::pair<int, int> ParseRange(std::string_view text) {
     return {*first, *last};
 }
 
+std::vector<uint64_t> SelectSeeds(std::string_view range, uint64_t single) {
+    if (range.empty()) return {single};
+    std::vector<uint64_t> seeds;
+    const auto [first, last] = ParseRange(range);
+    for (int64_t seed = first; seed <= last; ++seed) seeds.push_back(seed);
+    return seeds;
+}
+
 std::vector<LevelId> SelectLevels(const Content& content, const std::vector<std::string>& names) {
     constexpr std::pair kAll{1, std::numeric_limits<int>::max()};
     std::vector<LevelId> levels;

@@ -3,7 +3,6 @@
 #include "driver/commands.h"
 #include "driver/gestures.h"
 #include "driver/levels.h"
-#include "driver/workers.h"
 #include "engine/core/time.h"
 #include "frame/flow/game_controller.h"
 
@@ -69,33 +68,16 @@ void VerifyLevel(Content& content, LevelId level, const PlaytestOptions& options
 
 int VerifyCommand(const ToolContext& context, const std::vector<LevelId>& levels,
                   const VerifyOptions& options) {
-    PlaytestOptions playtest = context.playtest;
-    playtest.dataFolder.clear();  // Every trial starts from an empty save.
-    std::vector<uint64_t> seeds{playtest.seed};
-    if (!options.seeds.empty()) {
-        seeds.clear();
-        for (auto [seed, last] = ParseRange(options.seeds); seed <= last; ++seed) seeds.push_back(seed);
-    }
-    Playtest(context.content, playtest).Boot();  // The workers inherit the parsed scenes.
-
-    int failed = 0;
-    int status = kExitFine;
-    const auto verify = [&](int index) {
+    const std::vector<uint64_t> seeds = SelectSeeds(options.seeds, context.playtest.seed);
+    const auto verify = [&](const ToolContext& fresh, LevelId level) {
+        PlaytestOptions playtest = fresh.playtest;
         for (const uint64_t seed : seeds) {
             playtest.seed = seed;
-            VerifyLevel(context.content, levels[index], playtest, options.pace);
+            VerifyLevel(fresh.content, level, playtest, options.pace);
         }
-        return std::string("ok");
+        return "ok";
     };
-    RunJobs(static_cast<int>(levels.size()), context.workers, verify,
-            [&](int index, const JobResult& result) {
-                fmt::print("{} {}{}\n", LevelName(levels[index]), result.ok ? "" : "FAIL ", result.text);
-                if (result.ok) return;
-                ++failed;
-                status = std::max<int>(status, result.badContent ? kExitBadInput : kExitCheckFailed);
-            });
-    fmt::print("{} passed, {} failed\n", std::ssize(levels) - failed, failed);
-    return status;
+    return ReportLevels(context, levels, verify).Print();
 }
 
 }  // namespace bw
