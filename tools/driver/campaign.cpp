@@ -16,8 +16,9 @@ constexpr int kLevelsBetweenBreaks = 25;
 constexpr int kSlotsPerPage = 20;
 
 /// The buttons that lead on from a won level, whichever screens the game puts up.
-constexpr const char* kWaysOn[] = {"ResultPanel/Next", "NewChallengePanel/ContinueNormalMode", "RatePanel/Later",
-                                   "FinishChallengePanel/PlayNormalLevel", "RandomLevelPanel/Close", "MessagePanel/Ok"};
+constexpr const char* kWaysOn[] = {"ResultPanel/Next",       "NewChallengePanel/ContinueNormalMode",
+                                   "RatePanel/Later",        "FinishChallengePanel/PlayNormalLevel",
+                                   "RandomLevelPanel/Close", "MessagePanel/Ok"};
 
 void Require(bool holds, const std::string& complaint) {
     if (!holds) throw CheckFailure(complaint);
@@ -39,9 +40,11 @@ public:
         for (int index = 0; index < kModeCount; ++index) {
             const auto mode = static_cast<GameMode>(index);
             // The campaign comes first, and opens all of the others.
-            for (int number = 1; number <= LevelManager::Instance->GetTotalLevel(mode); ++number) Attempt({mode, number});
+            for (int number = 1; number <= LevelManager::Instance->GetTotalLevel(mode); ++number)
+                Attempt({mode, number});
         }
-        fmt::print("coins={} skins bought={} iq={:.2f} restarts={}\n", PrefInfo::GetCoin(), skinsBought_, PrefInfo::GetIQ(), restarts_);
+        fmt::print("coins={} skins bought={} iq={:.2f} restarts={}\n", PrefInfo::GetCoin(), skinsBought_,
+                   PrefInfo::GetIQ(), restarts_);
         return tally_.Print();
     }
 
@@ -49,7 +52,8 @@ private:
     static GameController& Flow() { return *GameController::Instance; }
 
     static bool IsPlaying(LevelId level) {
-        return Flow().IsInLevel() && !Flow().isLevelDone && Flow().currentMode == level.mode && Flow().currentLevel == level.number;
+        return Flow().IsInLevel() && !Flow().isLevelDone && Flow().currentMode == level.mode &&
+               Flow().currentLevel == level.number;
     }
 
     void Attempt(LevelId level) {
@@ -106,7 +110,8 @@ private:
         const auto [least, most] = IqGain(level);
         const float gain = PrefInfo::GetIQ() - iq;
         Require(gain > least - kRounding && gain < most + kRounding, fmt::format("the IQ rose by {}", gain));
-        Require(PrefInfo::GetTotalUnlockedLevel(level.mode) == level.number + 1, "the next level is not unlocked");
+        Require(PrefInfo::GetTotalUnlockedLevel(level.mode) == level.number + 1,
+                "the next level is not unlocked");
         Require(PrefInfo::GetStars(level.number, level.mode) == 3, "the level has not got its stars");
         coinsDue_ = coins + kFirstClearCoins;
     }
@@ -120,7 +125,8 @@ private:
                 playtest_.WaitUntil([&] { return !IsReady(*button); }, button->Path() + " to act");
             }
         }
-        Require(PrefInfo::GetCoin() == coinsDue_, fmt::format("there are {} coins, not {}", PrefInfo::GetCoin(), coinsDue_));
+        Require(PrefInfo::GetCoin() == coinsDue_,
+                fmt::format("there are {} coins, not {}", PrefInfo::GetCoin(), coinsDue_));
     }
 
     static Ref<Object> WayOn() {
@@ -144,7 +150,10 @@ private:
             Require(bought == (PrefInfo::GetCoin() < coins), "the shop and the wallet disagree");
             skinsBought_ += bought;
         }
-        const auto books = [] { return std::tuple(PrefInfo::GetCoin(), PrefInfo::GetIQ(), PrefInfo::GetCurrentSkin(0), Flow().CampaignLevel()); };
+        const auto books = [] {
+            return std::tuple(PrefInfo::GetCoin(), PrefInfo::GetIQ(), PrefInfo::GetCurrentSkin(0),
+                              Flow().CampaignLevel());
+        };
         const auto before = books();
         playtest_.Restart();
         ++restarts_;
@@ -160,6 +169,8 @@ private:
 
 }  // namespace
 
-int CampaignCommand(const ToolContext& context) { return Player(context).PlayEverything(); }
+int CampaignCommand(const ToolContext& context) {
+    return Player(context).PlayEverything();
+}
 
 }  // namespace bw

@@ -32,7 +32,8 @@ struct Tally {
 
 /// Examines the levels in parallel, on saves that live in memory, and prints a line for each: what `examine`
 /// returns, or FAIL and what it throws.
-Tally ReportLevels(const ToolContext& context, const std::vector<LevelId>& levels, const std::function<std::string(const ToolContext&, LevelId)>& examine);
+Tally ReportLevels(const ToolContext& context, const std::vector<LevelId>& levels,
+                   const std::function<std::string(const ToolContext&, LevelId)>& examine);
 
 struct RunOptions {
     std::string script;

@@ -54,7 +54,8 @@ public:
         }
         const TemporaryFolder temporary;
         const CLI::App* command = app_.get_subcommands().front();
-        if (playtest_.dataFolder.empty() && (command->get_name() == "run" || command->get_name() == "campaign"))
+        if (playtest_.dataFolder.empty() &&
+            (command->get_name() == "run" || command->get_name() == "campaign"))
             playtest_.dataFolder = temporary.Path();
         const std::optional<platform::PixelSize> size = platform::ParsePixelSize(size_);
         if (!size) throw UsageError(fmt::format("'{}' is not a size such as 540x960", size_));
@@ -91,13 +92,17 @@ private:
         verify.add_option("--pace", verify_.pace, "Stretches the waits between moves")
             ->check(CLI::PositiveNumber);
 
-        Add("survey", "Try the moves of pin-pull levels in other orders", [this](const ToolContext& context) { return SurveyCommand(context, Levels(context)); })
-            .add_option("LEVELS", names_, "As for verify");
+        Add("survey", "Try the moves of pin-pull levels in other orders", [this](const ToolContext& context) {
+            return SurveyCommand(context, Levels(context));
+        }).add_option("LEVELS", names_, "As for verify");
         Add("campaign", "Play every level that a player can open, through the screens", CampaignCommand);
 
-        CLI::App& monkey = Add("monkey", "Press and drag at random", [this](const ToolContext& context) { return MonkeyCommand(context, monkey_); });
+        CLI::App& monkey = Add("monkey", "Press and drag at random", [this](const ToolContext& context) {
+            return MonkeyCommand(context, monkey_);
+        });
         monkey.add_option("--ticks", monkey_.ticks, "For each seed")->check(CLI::PositiveNumber);
-        monkey.add_option("--seeds", monkey_.seeds, "A range such as 1-20; even seeds start from a late save");
+        monkey.add_option("--seeds", monkey_.seeds,
+                          "A range such as 1-20; even seeds start from a late save");
 
         Add("lint", "Load all content and check its texts", LintCommand);
         Add("components", "List the components and how many levels and scenes hold each", ComponentsCommand);

@@ -22,14 +22,40 @@ constexpr std::string_view kFaultLine = "engine fault: ";
 constexpr std::string_view kStuckLine = "stuck: ";
 
 /// What can befall a phone, as script lines.
-const List<std::string> kMishaps{
-    "key back", "key back", "key back", "key enter", "key backspace", "type 7", "type -0.5e", "type 99999999999", "shake",
-    "tilt 0.8 -0.5", "tilt -0.8 -0.5", "tilt 0 -1", "orient portrait", "orient portrait-upside-down", "orient landscape-left",
-    "orient face-down", "battery charging 50", "battery discharging 3", "app blur", "app focus", "app low-memory",
-    "clock +31m", "clock +3d", "clock -2h", "network off", "network on", "network on", "ads reward", "ads close", "ads fail"};
+const List<std::string> kMishaps{"key back",
+                                 "key back",
+                                 "key back",
+                                 "key enter",
+                                 "key backspace",
+                                 "type 7",
+                                 "type -0.5e",
+                                 "type 99999999999",
+                                 "shake",
+                                 "tilt 0.8 -0.5",
+                                 "tilt -0.8 -0.5",
+                                 "tilt 0 -1",
+                                 "orient portrait",
+                                 "orient portrait-upside-down",
+                                 "orient landscape-left",
+                                 "orient face-down",
+                                 "battery charging 50",
+                                 "battery discharging 3",
+                                 "app blur",
+                                 "app focus",
+                                 "app low-memory",
+                                 "clock +31m",
+                                 "clock +3d",
+                                 "clock -2h",
+                                 "network off",
+                                 "network on",
+                                 "network on",
+                                 "ads reward",
+                                 "ads close",
+                                 "ads fail"};
 
 /// The buttons that a player who wants to go home presses first.
-constexpr std::array<std::string_view, 7> kWaysOut{"ToHome", "Home", "Close", "Ok", "Later", "Decline", "Continue"};
+constexpr std::array<std::string_view, 7> kWaysOut{"ToHome", "Home",    "Close",   "Ok",
+                                                   "Later",  "Decline", "Continue"};
 
 List<Ref<Object>> PressableButtons() {
     List<Ref<Object>> buttons;
@@ -103,7 +129,8 @@ private:
 
     /// Taps something in the level, or drags it onto something else.
     void TouchLevel() {
-        const List<Ref<Collider>> things = LevelManager::Instance->Owner().GetComponentsInChildren<Collider>();
+        const List<Ref<Collider>> things =
+            LevelManager::Instance->Owner().GetComponentsInChildren<Collider>();
         const Vec2 point = things.empty() ? AnyPoint() : PressPoint(random_.Pick(things)->Owner());
         if (!IsOnScreen(point)) return playtest_.Tick();
         if (things.empty() || random_.Range(0, 2) == 0) return Gesture::Tap(playtest_, point);
@@ -148,7 +175,8 @@ private:
         const GameController& flow = *GameController::Instance;
         playtest_.LiftAll();
         try {
-            for (const ScriptLine& move : Proof::Of(playtest_.content, {flow.currentMode, flow.currentLevel}).win) {
+            for (const ScriptLine& move :
+                 Proof::Of(playtest_.content, {flow.currentMode, flow.currentLevel}).win) {
                 if (random_.Range(0, 12) == 0) break;
                 move.Run(playtest_);
             }
@@ -169,8 +197,11 @@ private:
         while (!IsAtHome() && ticks_ < deadline) {
             List<Ref<Object>> buttons = PressableButtons();
             random_.Shuffle(buttons);
-            const auto way = std::ranges::find_first_of(buttons, kWaysOut, {}, [](const Ref<Object>& button) { return std::string_view(button->name); });
-            if (!buttons.empty()) Gesture::Tap(playtest_, PressPoint(way == buttons.end() ? *buttons[0] : **way));
+            const auto way = std::ranges::find_first_of(buttons, kWaysOut, {}, [](const Ref<Object>& button) {
+                return std::string_view(button->name);
+            });
+            if (!buttons.empty())
+                Gesture::Tap(playtest_, PressPoint(way == buttons.end() ? *buttons[0] : **way));
             playtest_.Wait(0.5f);
         }
         if (IsAtHome()) return;
@@ -182,7 +213,8 @@ private:
 
     void Note(const std::string& line) {
         const GameController& flow = *GameController::Instance;
-        report_ += fmt::format("{} (seed {}, tick {}, {})\n", line, playtest_.options.seed, ticks_, LevelName({flow.currentMode, flow.currentLevel}));
+        report_ += fmt::format("{} (seed {}, tick {}, {})\n", line, playtest_.options.seed, ticks_,
+                               LevelName({flow.currentMode, flow.currentLevel}));
     }
 
     Playtest playtest_;
@@ -205,7 +237,8 @@ int MonkeyCommand(const ToolContext& context, const MonkeyOptions& options) {
     int faults = 0;
     int stuck = 0;
     RunJobs(static_cast<int>(seeds.size()), context.workers, play, [&](int index, const JobResult& result) {
-        const std::string lines = result.ok ? result.text : fmt::format("{}{} (seed {})\n", kFaultLine, result.text, seeds[index]);
+        const std::string lines =
+            result.ok ? result.text : fmt::format("{}{} (seed {})\n", kFaultLine, result.text, seeds[index]);
         fmt::print("{}", lines);
         for (const std::string_view line : Split(lines, '\n')) {
             faults += line.starts_with(kFaultLine);

@@ -35,12 +35,14 @@ std::vector<Move> MovesOf(const Script& proof) {
         const std::vector<std::string>& words = line.words;
         if (words.size() < 2) continue;
         if (fingersDown == 0 && (words[0] == "wait" || words[0] == "until")) {
-            if (!moves.empty() && words[0] == "wait") moves.back().pause = std::max(kPauseSeconds, Arguments({words[1]}).Number());
+            if (!moves.empty() && words[0] == "wait")
+                moves.back().pause = std::max(kPauseSeconds, Arguments({words[1]}).Number());
             continue;
         }
         if (fingersDown == 0) moves.emplace_back();
         moves.back().lines.push_back(line);
-        if (words[0] == "finger" && words.size() > 2) fingersDown += (words[2] == "down") - (words[2] == "up");
+        if (words[0] == "finger" && words.size() > 2)
+            fingersDown += (words[2] == "down") - (words[2] == "up");
     }
     return moves;
 }
@@ -64,9 +66,11 @@ std::vector<Move> AllMoves(Playtest& playtest, LevelId level) {
     LookAtLevel(playtest);
     for (const Ref<Component>& pin : CurrentMap()->Owner().GetComponentsInChildren<Component>()) {
         if (!pin.As<TouchPin>() && !pin.As<TouchSidePin>()) continue;
-        if (std::ranges::any_of(moves, [&](const Move& move) { return Touches(move, pin->Owner()); })) continue;
+        if (std::ranges::any_of(moves, [&](const Move& move) { return Touches(move, pin->Owner()); }))
+            continue;
         const Vec2 point = Camera::Main()->ScreenToWorld(PressPoint(pin->Owner()));
-        moves.push_back({{ScriptLine::Parse(fmt::format("tap {},{}", point.x, point.y), pin->Owner().Path())}});
+        moves.push_back(
+            {{ScriptLine::Parse(fmt::format("tap {},{}", point.x, point.y), pin->Owner().Path())}});
     }
     return moves;
 }
@@ -95,14 +99,16 @@ public:
     std::string Run() {
         const std::vector<Order> orders = OrdersOf(moves_.size(), context_.playtest.seed);
         const auto wins = std::ranges::count_if(orders, [this](const Order& order) { return Wins(order); });
-        return fmt::format("moves={} lucky={:.2f}", moves_.size(), static_cast<double>(wins) / static_cast<double>(orders.size()));
+        return fmt::format("moves={} lucky={:.2f}", moves_.size(),
+                           static_cast<double>(wins) / static_cast<double>(orders.size()));
     }
 
 private:
     bool Wins(const Order& order) {
         // A run repeats exactly, so an opening that has decided the level once decides it again.
         for (auto end = order.begin(); end != order.end(); ++end) {
-            if (const auto known = openings_.find({order.begin(), end + 1}); known != openings_.end()) return known->second;
+            if (const auto known = openings_.find({order.begin(), end + 1}); known != openings_.end())
+                return known->second;
         }
         Playtest playtest(context_.content, context_.playtest);
         playtest.OpenLevel(level_);
@@ -112,7 +118,8 @@ private:
             made.push_back(index);
             const Move& move = moves_[index];
             const float pause = made.size() == order.size() ? kPatienceSeconds : move.pause;
-            if (const std::optional<Outcome> outcome = Make(playtest, move, pause)) return openings_[made] = outcome == Outcome::Win;
+            if (const std::optional<Outcome> outcome = Make(playtest, move, pause))
+                return openings_[made] = outcome == Outcome::Win;
         }
         return false;
     }
@@ -138,8 +145,13 @@ private:
 }  // namespace
 
 int SurveyCommand(const ToolContext& context, std::vector<LevelId> levels) {
-    std::erase_if(levels, [](LevelId level) { return level.mode != GameMode::Block && level.mode != GameMode::Gold && level.mode != GameMode::Halloween; });
-    return ReportLevels(context, levels, [](const ToolContext& fresh, LevelId level) { return Surveyor(fresh, level).Run(); }).status;
+    std::erase_if(levels, [](LevelId level) {
+        return level.mode != GameMode::Block && level.mode != GameMode::Gold &&
+               level.mode != GameMode::Halloween;
+    });
+    return ReportLevels(context, levels,
+                        [](const ToolContext& fresh, LevelId level) { return Surveyor(fresh, level).Run(); })
+        .status;
 }
 
 }  // namespace bw
