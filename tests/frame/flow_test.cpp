@@ -47,7 +47,7 @@ TEST_F(FlowTest, AFirstClearPaysAndUnlocksAndAReplayOnlyPaysALittle) {
 
 TEST_F(FlowTest, AWinPaysExactlyOnceWhateverFollows) {
     ClearCampaignUpTo(15);
-    const auto expectPaid = [&, paid = 0](int coins, const char* when) mutable {
+    auto expectPaid = [&, paid = 0](int coins, const char* when) mutable {
         EXPECT_EQ(PrefInfo::GetCoin(), paid += coins) << when;
     };
 

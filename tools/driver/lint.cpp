@@ -3,6 +3,7 @@
 #include "driver/commands.h"
 #include "driver/inventory.h"
 #include "driver/levels.h"
+#include "driver/text_checks.h"
 #include "engine/animation/rig_data.h"
 #include "engine/render/svg_check.h"
 #include "frame/flow/level_manager.h"
@@ -57,12 +58,15 @@ void CheckProofs(Content& content, Report& report) {
 
 int LintCommand(const ToolContext& context) {
     Report report;
+    const Complain complain = [&](const std::string& problem) { report.Add(problem, kExitCheckFailed); };
     VisitShippedContent(
-        context.content, [](const std::string&, Object&) {},
+        context.content, [&](const std::string& path, Object& tree) { CheckAuthoredTexts(path, tree, complain); },
         [&](const std::string& message) { report.Add(message, kExitBadInput); });
     CheckProofs(context.content, report);
     CheckRigs(context.content, report);
     CheckPictures(context.content, report);
+    // The game cannot be walked through while some of its content does not load.
+    if (report.Status() != kExitBadInput) CheckTextsInGame(context.content, complain);
     return report.Status();
 }
 

@@ -68,6 +68,13 @@ const TextTable& TextTable::Of(Content& content) {
     return content.Asset<TextTable>("text");
 }
 
+const RuntimeVocabularyEntry* TextTable::Find(std::string_view language, std::string_view id) const {
+    const auto vocabulary = vocabularies.find(language);
+    if (vocabulary == vocabularies.end()) return nullptr;
+    const auto entry = vocabulary->second.find(id);
+    return entry == vocabulary->second.end() ? nullptr : &entry->second;
+}
+
 std::string_view TrimKey(std::string_view id) {
     while (id.starts_with('/')) id.remove_prefix(1);
     while (id.ends_with('/')) id.remove_suffix(1);

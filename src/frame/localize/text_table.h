@@ -41,6 +41,9 @@ struct TextTable {
     TextTable(Content& content, const std::string& folder);
     static const TextTable& Of(Content& content);
 
+    /// Null when the language lacks that key.
+    const RuntimeVocabularyEntry* Find(std::string_view language, std::string_view id) const;
+
     std::map<std::string, Vocabulary, std::less<>> vocabularies;
     std::map<std::string, std::string, std::less<>> places;  ///< Every key with its "file:line".
 };
