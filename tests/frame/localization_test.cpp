@@ -22,7 +22,8 @@ Test/Score: {en: "{1} of {0} {x}", jp: {text: "{0}中{1}", font: Korean}}
 };
 
 TEST_F(LocalizationTest, LooksUpByKeyWhateverItsSlashes) {
-    for (const char* key : {"Test/Lines", "/Test/Lines", "//Test/Lines/"}) EXPECT_EQ(Localize(key), "one\ntwo");
+    for (const char* key : {"Test/Lines", "/Test/Lines", "//Test/Lines/"})
+        EXPECT_EQ(Localize(key), "one\ntwo");
     EXPECT_EQ(Localization::GetEntry(nullptr, "Test/Missing", "a|b").Content, "a|b");
     EXPECT_EQ(Localize("Test/Score", "{1}", 3), "3 of {1} {x}");
 }

@@ -21,7 +21,8 @@ TEST_F(SaveTest, DamagedValuesReadAsTheirDefaults) {
         EXPECT_EQ(PrefInfo::GetLevelStats(1, Gold), "01") << stats;
         EXPECT_EQ(PrefInfo::GetLevelStats(2, Gold), "00") << stats;
     }
-    for (const char* time : {"soon", "2/30/2024 1:00:00 AM", "3/7/2024 14:05:09 AM", "3/7/2024 14:05:09 PM!"}) {
+    for (const char* time :
+         {"soon", "2/30/2024 1:00:00 AM", "3/7/2024 14:05:09 AM", "3/7/2024 14:05:09 PM!"}) {
         Prefs::SetString("LastDieTime", time);
         EXPECT_EQ(PrefInfo::GetLastDieTime(), DateTime::Now()) << time;
     }

@@ -60,7 +60,9 @@ TEST_F(ScreensTest, AHintIsPaidForOnceAndKept) {
     Hub().EndVideo(false);
     Play("expect hidden MessagePanel");
     Hub().EndVideo(true);
-    Play("expect shown MessagePanel\n restart\n level Xmas:1\n tap GameUI/ShowHint\n expect shown MessagePanel");
+    Play(
+        "expect shown MessagePanel\n restart\n level Xmas:1\n tap GameUI/ShowHint\n expect shown "
+        "MessagePanel");
     EXPECT_EQ(Hub().videos, 0);
     EXPECT_FALSE(PrefInfo::IsHint(1, GameMode::IQ));
 }
@@ -74,7 +76,9 @@ TEST_F(ScreensTest, TheResultCountsUpAndItsCoinsCanBeDoubledOnce) {
     Play("wait 3\n tap ResultPanel/MultiplyCoin");
     EXPECT_EQ(TextOf("Score/Count"), "IQ: 91.25");
     Hub().EndVideo(true);
-    Play("wait 0.2\n expect shown FlyingCoin\n tap ResultPanel/MultiplyCoin\n wait 2\n expect hidden FlyingCoin");
+    Play(
+        "wait 0.2\n expect shown FlyingCoin\n tap ResultPanel/MultiplyCoin\n wait 2\n expect hidden "
+        "FlyingCoin");
     EXPECT_EQ(Hub().videos, 1);
     EXPECT_EQ(TextOf("Earned/Count"), "+4");
     EXPECT_EQ(TextOf("ResultPanel/CoinPanel/Count"), "4");
@@ -178,7 +182,8 @@ TEST_F(ScreensTest, TheCameraComesBackFromEveryMove) {
 
 TEST_F(ScreensTest, TheNewYearIsCountedDown) {
     Play("boot\n clock 2026-12-30T22:58:30");
-    const auto counter = Instantiate("prefabs/frame/parts/new_year_counter.yaml")->GetComponent<TimeCounter>();
+    const auto counter =
+        Instantiate("prefabs/frame/parts/new_year_counter.yaml")->GetComponent<TimeCounter>();
     playtest.Tick();
     EXPECT_EQ(counter->dayText->text + counter->hourText->text + counter->minuteText->text, "010101");
 }

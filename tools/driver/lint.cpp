@@ -60,7 +60,8 @@ int LintCommand(const ToolContext& context) {
     Report report;
     const Complain complain = [&](const std::string& problem) { report.Add(problem, kExitCheckFailed); };
     VisitShippedContent(
-        context.content, [&](const std::string& path, Object& tree) { CheckAuthoredTexts(path, tree, complain); },
+        context.content,
+        [&](const std::string& path, Object& tree) { CheckAuthoredTexts(path, tree, complain); },
         [&](const std::string& message) { report.Add(message, kExitBadInput); });
     CheckProofs(context.content, report);
     CheckRigs(context.content, report);

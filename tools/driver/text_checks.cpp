@@ -58,7 +58,8 @@ std::vector<LevelId> Teasers(const Content& content) {
     return levels;
 }
 
-void CheckLayout(const std::string& where, std::string text, const TextLayout& layout, const Complain& complain) {
+void CheckLayout(const std::string& where, std::string text, const TextLayout& layout,
+                 const Complain& complain) {
     std::replace(text.begin(), text.end(), '\n', '|');
     if (!layout.fits) complain(fmt::format("{}: \"{}\" does not fit", where, text));
     if (!layout.missing.empty()) complain(fmt::format("{}: no font has \"{}\"", where, layout.missing));
