@@ -151,7 +151,7 @@ TEST_F(FlowTest, TheRatingPromptComesAfterLevelTenUntilItIsAnswered) {
 
     Win("Block:10");
     Play(next + std::string("tap Star4\n tap RatePanel/RateNow\n until MessagePanel/Ok"));
-    EXPECT_EQ(Hub().links.Count(), 1);
+    EXPECT_EQ(Hub().storeVisits, 1);
     EXPECT_EQ(Where(), "Block:10");
     Play("tap MessagePanel/Ok\n wait 1");
     EXPECT_EQ(Where(), "Block:11");

@@ -19,7 +19,8 @@ public:
     void ShowInterstitialAd(Panel*) override { ++interstitials; }
     void OnLevelStarted(int, GameMode) override { ++levelStarts; }
     void LogEvent(const std::string& name) override { events.push_back(name); }
-    void OpenURL(const std::string& link) override { links.push_back(link); }
+    void OpenURL(const std::string&) override {}
+    void OpenStorePage() override { ++storeVisits; }
     void ShareLink() override {}
 
     void EndVideo(bool rewarded);
@@ -27,7 +28,8 @@ public:
     int videos = 0;
     int interstitials = 0;
     int levelStarts = 0;
-    List<std::string> events, links;
+    int storeVisits = 0;
+    List<std::string> events;
 
 private:
     std::function<void(bool)> pending_;
