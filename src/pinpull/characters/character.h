@@ -5,6 +5,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/gameplay.h"
 #include "frame/links.h"
+#include "pinpull/characters/hazard_table.h"
+#include "pinpull/sound_throttle.h"
 
 namespace bw {
 
@@ -14,9 +16,6 @@ class Rigidbody;
 
 /// What a bomb passes to `Character::Kill` in place of its own position.
 inline constexpr Vec2 kExplosionMarker{-99, 0};
-
-/// The physics layer of corpses and other spent things, which only the scenery still holds up.
-inline constexpr int kDeadLayer = 20;
 
 /// Anyone in a pin-pull level who can be killed. Traps, hazards and enemies know only this class.
 ///
@@ -41,7 +40,7 @@ public:
     virtual void Die(std::string_view clip) = 0;
     virtual void Burn();
     /// Dies in the ordinary way.
-    void Die2() { Die(DeathClip()); }
+    void Die2() { Die(Hazards().deathClip); }
 
     Ref<Rigidbody> GetRB() const { return rb; }
     Vec2 Centre() const;
@@ -51,31 +50,43 @@ public:
     float Facing() const;
     void FaceTowards(Vec2 point) { Face(point.x - Position().x); }
 
-    void OnCreate() override;
+    /// Both apply the character's hazard table.
+    void OnCollisionEnter(const Collision& collision) override;
+    void OnTriggerEnter(Collider& other) override;
 
 protected:
-    virtual std::string_view DeathClip() const { return "die"; }
+    virtual const HazardTable& Hazards() const = 0;
+
+    // The rows of the table, for classes that put rules of their own between them. Each tells whether it
+    // killed.
+    bool SufferBladesAndClouds(const Collision& collision);
+    bool SufferLava(const Collision& collision);
+    bool SufferFallingObject(const Collision& collision);
+    bool SufferFallingChest(const Collision& collision);
 
     void Face(float direction);
     /// Plays a clip once, then loops `then` if that is given.
     void PlayOnce(std::string_view clip, std::string_view then = {});
     void PlayLooped(std::string_view clip);
+    void PlayEffect(int type) const;
     /// Puts on the Halloween skin in that mode and the ordinary one in any other.
     void DressForMode();
     /// Leaves the body lying where it is, out of everybody's way.
     void BecomeCorpse();
+    /// Tells the hero, if there is one, that all is lost.
+    static void DismayHero();
 
     /// The thud of a hard landing.
     void CheckGround(const Collision& collision);
     /// The thud of a body that rebounds from the ground.
     void CheckGround();
-    /// True at most once in that many seconds, for sounds that would otherwise rattle.
-    bool TakeSoundTurn(float seconds);
+
+    SoundThrottle throttle_;
 
 private:
-    void ResetSFX() { canPlaySFX_ = true; }
-
-    bool canPlaySFX_ = true;
+    void CutDown();
+    bool SufferCrush(const std::optional<Crush>& crush, const Collision& collision);
+    void Thud();
 };
 
 /// Where the rules take an object to be: a character's middle, or else its origin.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "pinpull/characters/monster.h"
+
+namespace bw {
+
+/// Runs at the hero, the princess or a spider and clubs them. It strikes each victim only once.
+class Goblin : public Monster {
+public:
+    Goblin();
+
+    /// Dying in mid-swing spares the victim.
+    void Die(std::string_view clip) override;
+    void Update() override;
+
+private:
+    const HazardTable& Hazards() const override { return kGoblinHazards; }
+    void Hunt();
+    void Prowl();
+
+    Ref<Character> killCharacter_;  ///< Whom it struck last.
+};
+
+}  // namespace bw

@@ -1,0 +1,109 @@
+#include "pinpull/characters/gold_goblin.h"
+
+#include "engine/physics/collision.h"
+#include "frame/effects/effect_manager.h"
+#include "frame/flow/game_controller.h"
+#include "frame/flow/level_map.h"
+#include "pinpull/characters/treasure_chest.h"
+#include "pinpull/play_state.h"
+#include "pinpull/tags.h"
+#include "pinpull/tower/tower_mode.h"
+
+namespace bw {
+namespace {
+
+constexpr float kRunSpeed = 1.3f;
+constexpr float kStuckDistance = 0.15f;
+constexpr float kHopImpulse = 8;
+constexpr float kHopGap = 1;
+constexpr float kBombFuseSeconds = 0.4f;
+
+bool IsChest(const Object& object) {
+    return object.HasTag(Tags::kChest) || object.HasTag(Tags::kBombChest);
+}
+
+}  // namespace
+
+BW_COMPONENT(GoldGoblin);
+
+GoldGoblin::GoldGoblin() : TreasureSeeker(kStuckDistance) {}
+
+void GoldGoblin::OnCreate() {
+    DressForMode();
+    PlayLooped("idle");
+}
+
+void GoldGoblin::Start() {
+    const GameMode mode = CurrentMode();
+    canFoundGold_ = mode != GameMode::Gold && mode != GameMode::IQ && !IsTowerLevel();
+}
+
+void GoldGoblin::Update() {
+    if (IsSated() || isDead || !isActive || GameController::Instance->isLevelDone) return;
+    if (target_) {
+        if (!HopIfStuck(kHopImpulse, kHopGap)) Walk(speed_);
+    } else if (canFoundGold_) {
+        const SightSweep::Sighting sighting =
+            LookFor([](const Object& object) { return IsChest(object) || object.HasTag(Tags::kCoin); });
+        if (sighting.object) {
+            SetOffFor(sighting, kRunSpeed);
+            PlayLooped("run");
+        }
+    }
+    SamplePosition();
+}
+
+void GoldGoblin::OnCollisionEnter(const Collision& collision) {
+    if (isDead || !isActive || SufferBladesAndClouds(collision) || IsSated()) return;
+    if (SufferLava(collision) || SufferFallingObject(collision)) return;
+    Object& other = collision.Other();
+    if (other.HasTag(Tags::kCoin)) {
+        Eat(other);
+    } else if (other.HasTag(Tags::kGround)) {
+        CheckGround();
+    } else if (canFoundGold_ && IsChest(other)) {
+        if (IsCrushedByChest(collision) || GameController::Instance->isLevelDone) return;
+        OpenChest(*other.GetComponent<TreasureChest>());
+    }
+}
+
+void GoldGoblin::Eat(Object& coin) {
+    if (!TakeCoin(coin)) return;
+    Halt();
+    PlayOnce("eat", "eat_loop");
+    CurrentMap()->Lose();
+    CurrentMap()->zoomInCharacter = this;
+}
+
+void GoldGoblin::OpenChest(TreasureChest& chest) {
+    isActive = false;
+    hasPrize_ = !chest.isBomb;
+    Halt();
+    FaceTowards(chest.Centre());
+    if (chest.isOpened || chest.isDead) return PlayLooped("idle");
+    PlayOnce("open_chest", "win");
+    chest.Ferrow();
+    if (chest.isBomb) {
+        StartSequence(DoKillByFakeChest(chest, kBombFuseSeconds));
+    } else {
+        DismayHero();
+        CurrentMap()->Lose();
+    }
+}
+
+void GoldGoblin::Kill(Vec2 pos) {
+    pos.x == kExplosionMarker.x ? Die2() : Character::Kill(pos);
+}
+
+void GoldGoblin::Die(std::string_view clip) {
+    if (isDead) return;
+    isDead = true;
+    Halt();
+    BecomeCorpse();
+    PlayOnce(clip);
+    PlayEffect(kEffectHeroDeath);
+    CryOut(clip);
+    CurrentMap()->Check();
+}
+
+}  // namespace bw

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace bw {
+
+/// When a falling thing kills whoever it lands on.
+struct Crush {
+    float impulse;  ///< The least that does it.
+    float margin;   ///< It must strike more than this above the victim's middle.
+    float volume;   ///< Of the thump.
+};
+
+/// What kills one kind of character. Lava drops burn them all.
+struct HazardTable {
+    std::string_view deathClip;
+    bool isCutBySaws = false;
+    std::string_view poisonClip;  ///< Empty: gas does it no harm.
+    bool freezes = false;
+    bool burnsInMagma = false;
+    std::optional<Crush> underObject;  ///< A rock, a weight or a sword.
+    std::optional<Crush> underChest;
+};
+
+// clang-format off
+//                                              death       saws   gas              frost  magma  under an object         under a chest
+inline constexpr HazardTable kHeroHazards       {"gethit",   true,  "gethit_poison", true,  true,  Crush{4.5f, 0.3f, 0.5f}, Crush{5, 0.4f, 0.5f}};
+inline constexpr HazardTable kPrincessHazards   {"die(red)", true,  "die(red)",      true,  false, Crush{4, 0.3f, 0.8f},    Crush{3, 0, 0.8f}};
+inline constexpr HazardTable kChestHazards      {"",         false, "",              false, false, std::nullopt,            std::nullopt};
+inline constexpr HazardTable kGoblinHazards     {"die",      true,  "die_poisongas", true,  false, Crush{2, 0, 0.5f},       Crush{2, 0, 0.5f}};
+inline constexpr HazardTable kSpiderHazards     {"die",      true,  "",              true,  false, Crush{4, 0, 0.8f},       Crush{4, 0, 0.8f}};
+inline constexpr HazardTable kGoldGoblinHazards {"die",      true,  "gethit_poison", true,  true,  Crush{4.5f, 0, 0.5f},    Crush{5, 0.4f, 0.5f}};
+// clang-format on
+
+}  // namespace bw

@@ -1,0 +1,47 @@
+#include "pinpull/characters/spider.h"
+#include "pinpull/tags.h"
+
+namespace bw {
+namespace {
+
+constexpr float kBiteReach = 0.6f;
+
+}  // namespace
+
+BW_COMPONENT(Spider);
+BW_COMPONENT(SpiderMove);
+
+Spider::Spider() : Monster(HuntingFan(kPi / 2), 0) {}
+
+void Spider::Kill(Vec2 pos) {
+    Character::Kill(pos);
+    if (std::exchange(instantKill, false)) Die2();
+}
+
+void Spider::Update() {
+    if (isDead || !isActive) return;
+    if (!victim_) {
+        Patrol({"run", "idle", kPointReach, false, delayTime});
+        Spot([](const Object& object) { return IsPrey(object) && !object.HasTag(Tags::kSpider); });
+        return;
+    }
+    const Vec2 gap = Chase();
+    if (GiveUpIfOutOfReach(gap) || Length(gap) >= kBiteReach || gap.y >= kStrikeHeight) return;
+    isActive = false;
+    Strike("bite");
+}
+
+void SpiderMove::Describe(Schema<SpiderMove>& s) {
+    s.Required("move", &SpiderMove::move);
+    s.Optional("delay", &SpiderMove::delay).Min(0);
+}
+
+void SpiderMove::Update() {
+    if (delay > 0) {
+        delay -= Time::Delta();
+    } else {
+        Owner().SetLocalPosition(Owner().LocalPosition() + move * Time::Delta());
+    }
+}
+
+}  // namespace bw

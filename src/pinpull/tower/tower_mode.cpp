@@ -1,0 +1,40 @@
+#include "pinpull/tower/tower_mode.h"
+
+#include "frame/flow/game_controller.h"
+#include "pinpull/characters/treasure_chest.h"
+#include "pinpull/tower/blocks.h"
+
+namespace bw {
+
+BW_COMPONENT(TowerMode);
+
+Ref<TowerMode> CurrentTower() {
+    return CurrentMap().As<TowerMode>();
+}
+
+void TowerMode::OnLoad() {
+    TallMap::OnLoad();
+    if (!Owner().GetComponentInChildren<TreasureChest>(Hidden::Include)) throw Fault("a tower needs a chest");
+}
+
+void TowerMode::SetUp(int number) {
+    TallMap::SetUp(number);
+    followChest_ = content->GetComponentInChildren<TreasureChest>();
+    OpenAt(followChest_->Position().y);
+}
+
+void TowerMode::Update() {
+    if (isFinished || !followChest_) return;
+    const float height = followChest_->Position().y;
+    IsPanning() ? Pan(height) : StepCamera(height);
+}
+
+void TowerMode::Lose() {
+    if (!std::exchange(isFinished, true)) GameController::Instance->GameOver();
+}
+
+void TowerMode::DestroyAllBlock() {
+    for (const Ref<WoodBlock>& block : content->GetComponentsInChildren<WoodBlock>()) block->Destroy();
+}
+
+}  // namespace bw
