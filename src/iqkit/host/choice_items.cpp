@@ -1,32 +1,43 @@
-// The things to tap in a level on the N12 host: each is the right choice or a wrong one.
+#include "iqkit/host/choice_items.h"
 
 #include <algorithm>
 
-#include "iqkit/host/shared_hosts.h"
 #include "iqkit/teaser.h"
 
 namespace bw {
 
-/// A tap chooses it.
-class N12_item : public TapItem {
-public:
-    Ref<N12> levelS;
-    bool right = false;
-
-    static void Describe(Schema<N12_item>& s) {
-        s.Inherit<TapItem>();
-        s.Required("levelS", &N12_item::levelS);
-        s.Optional("right", &N12_item::right);
-    }
-
-protected:
-    void OnTap() override { Report(); }
-    void Report() {
-        if (!right) Log("Come false");
-        levelS->Judge(right);
-    }
-};
 BW_COMPONENT(N12_item);
+BW_COMPONENT(N12_Item_TouchCondition);
+
+void N12_item::Describe(Schema<N12_item>& s) {
+    s.Inherit<TapItem>();
+    s.Required("levelS", &N12_item::levelS);
+    s.Optional("right", &N12_item::right);
+}
+
+void N12_item::Report() {
+    if (!right) Log("Come false");
+    levelS->Judge(right);
+}
+
+void N12_Item_TouchCondition::Describe(Schema<N12_Item_TouchCondition>& s) {
+    s.Inherit<N12_item>();
+    s.Optional("canChoose", &N12_Item_TouchCondition::canChoose);
+    s.Optional("listOther", &N12_Item_TouchCondition::listOther);
+    s.Method("CanChoseThis", &N12_Item_TouchCondition::CanChoseThis);
+}
+
+bool N12_Item_TouchCondition::AcceptsPress() const {
+    return CanPlay() && canChoose;
+}
+
+void N12_Item_TouchCondition::OnTap() {
+    if (std::ranges::all_of(listOther, [](const auto& other) { return other->canChoose; })) {
+        levelS->Judge(right);
+    } else {
+        LogWarning("N12_Key: level script null");
+    }
+}
 
 /// Can be chosen only while it lies inside an area.
 class N12_canTapInsideBoxcollider : public N12_item {
@@ -44,33 +55,6 @@ private:
 };
 BW_COMPONENT(N12_canTapInsideBoxcollider);
 
-/// Can be chosen only once it, and every one of `listOther`, has been unlocked.
-class N12_Item_TouchCondition : public N12_item {
-public:
-    bool canChoose = false;
-    List<Ref<N12_Item_TouchCondition>> listOther;
-
-    static void Describe(Schema<N12_Item_TouchCondition>& s) {
-        s.Inherit<N12_item>();
-        s.Optional("canChoose", &N12_Item_TouchCondition::canChoose);
-        s.Optional("listOther", &N12_Item_TouchCondition::listOther);
-        s.Method("CanChoseThis", &N12_Item_TouchCondition::CanChoseThis);
-    }
-
-    void CanChoseThis() { canChoose = true; }
-
-private:
-    bool AcceptsPress() const override { return CanPlay() && canChoose; }
-    void OnTap() override {
-        if (std::ranges::all_of(listOther, [](const auto& other) { return other->canChoose; })) {
-            levelS->Judge(right);
-        } else {
-            LogWarning("N12_Key: level script null");
-        }
-    }
-};
-BW_COMPONENT(N12_Item_TouchCondition);
-
 /// Only a short press chooses it, so the same object can also be dragged.
 class N12_Item_HoldTime : public N12_item {
 public:
@@ -83,6 +67,11 @@ public:
         s.Optional("isCheckInsideBoxcollider", &N12_Item_HoldTime::isCheckInsideBoxcollider);
         s.Optional("boxColliderItem", &N12_Item_HoldTime::boxColliderItem);
         s.Optional("timeThreshold", &N12_Item_HoldTime::timeThreshold).Min(0);
+    }
+
+    void OnLoad() override {
+        if (isCheckInsideBoxcollider && !boxColliderItem)
+            throw Fault("boxColliderItem is needed for the check");
     }
 
     void Update() override {
