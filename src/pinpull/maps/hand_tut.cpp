@@ -28,6 +28,8 @@ void HandTut::Update() {
 void HandTut::SetUp(Vec2 pos) {
     isPointing_ = true;
     SetPosition(pos);
+    // It reaches in from the middle of the screen, so that it is never cut off at the edge.
+    Owner().SetLocalScale({-Sign(pos.x), 1});
     Owner().SetActive(true);
 }
 

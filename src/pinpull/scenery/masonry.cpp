@@ -17,7 +17,7 @@ constexpr float kShortestStretch = 0.05f;
 constexpr float kStoneLength = 0.56f;
 constexpr float kStoneHeight = 0.4f;  ///< In an upright wall.
 constexpr float kJointJitter = 0.3f;  ///< In stones.
-constexpr float kToneSpread = 0.12f;
+constexpr float kToneSpread = 0.09f;
 constexpr float kMortarRim = 0.02f;
 constexpr float kCornerHalf = kHalf + 0.035f;
 /// The sine of the slope beyond which stones are stacked instead of laid.
