@@ -1,14 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
-
 #include "engine/content/content.h"
 #include "engine/content/prefab.h"
 #include "engine/gameplay.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_system.h"
 #include "engine/scene/world.h"
+#include "stopwatch.h"
 
 namespace bw {
 namespace {
@@ -67,13 +66,6 @@ void FillBare(b2World& world) {
     b2CircleShape circle;
     circle.m_radius = kRadius;
     for (int i = 0; i < kBalls; ++i) add(b2_dynamicBody, StartOf(i), circle);
-}
-
-template <class Work>
-double SecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 /// The two take turns, so that a busy machine slows both alike. `ratio` should stay at or below 1.5.
