@@ -58,7 +58,10 @@ void PinPullBudgets(benchmark::State& state) {
         for (int i = 0; i < kTicks; ++i) {
             const double tick = SecondsOf([&] { playtest.Tick(); });
             const auto drops = FindComponents<MetaballParticleClass>();
-            if (std::ranges::any_of(drops, [](const auto& drop) { return drop->template GetComponent<Rigidbody>()->IsSleeping(); })) break;
+            if (std::ranges::any_of(drops, [](const auto& drop) {
+                    return drop->template GetComponent<Rigidbody>()->IsSleeping();
+                }))
+                break;
             ticks += tick;
             steps += GetSystem<PhysicsSystem>().LastStepCost() / 1000;
             ++measured;

@@ -19,8 +19,9 @@ dynamic:
 class LiquidTest : public RoomFixture {
 protected:
     static int Drops(bool lava) {
-        return static_cast<int>(std::ranges::count_if(FindComponents<MetaballParticleClass>(),
-                                                      [&](const auto& drop) { return drop->isMagma == lava; }));
+        return static_cast<int>(
+            std::ranges::count_if(FindComponents<MetaballParticleClass>(),
+                                  [&](const auto& drop) { return drop->isMagma == lava; }));
     }
     static int Rocks() { return FindAllTagged("Rock").Count(); }
     static bool AreAllWithin(std::string_view emitter, Rect vessel) {
@@ -109,7 +110,9 @@ dynamic:
   - {use: gauge, name: gauge, at: [0, -0.5], size: [1.7, 0.7], onFull: Full.SetActive(true), onLow: Full.SetActive(false)}
   - {name: Half, active: false}
   - {name: Full})");
-    Play("wait 1\n expect hidden Half\n expect hidden Full\n tap pin\n wait 2\n expect shown Half\n expect shown Full");
+    Play(
+        "wait 1\n expect hidden Half\n expect hidden Full\n tap pin\n wait 2\n expect shown Half\n expect "
+        "shown Full");
     Part<Runnel_Spawner>("Water").Restore();
     Play("expect hidden Full");
 }

@@ -20,7 +20,8 @@ class MapTest : public RoomFixture {
 protected:
     static DummyHero& Hero() { return Part<DummyHero>("Hero"); }
     static std::optional<Vec2> HandPlace() {
-        return HandTut::Instance->Owner().IsShown() ? std::optional(HandTut::Instance->Position()) : std::nullopt;
+        return HandTut::Instance->Owner().IsShown() ? std::optional(HandTut::Instance->Position())
+                                                    : std::nullopt;
     }
 };
 

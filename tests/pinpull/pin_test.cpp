@@ -11,9 +11,9 @@ using PinTest = RoomFixture;
 
 TEST_F(PinTest, OnlyATapOrASwipeTowardsTheRingPullsIt) {
     Open(R"(dynamic: [{use: pin, name: pin, from: [-2, 1], to: [2, 1]}, {use: rock, at: [0, 1.5]}])");
-    const std::pair<const char*, bool> moves[] = {
-        {"tap pin", true},          {"tap -1,1.2", true},        {"drag 0,1 -0.05,1", true},
-        {"drag 0,1 1,1.9", true},   {"drag 0,1 1,2.1", false},   {"drag 1,1 0,1", false}};
+    const std::pair<const char*, bool> moves[] = {{"tap pin", true},          {"tap -1,1.2", true},
+                                                  {"drag 0,1 -0.05,1", true}, {"drag 0,1 1,1.9", true},
+                                                  {"drag 0,1 1,2.1", false},  {"drag 1,1 0,1", false}};
     for (const auto& [move, pulls] : moves) {
         Retry();
         Play(fmt::format("wait 0.7\n {}\n wait 1.5", move));
@@ -43,7 +43,8 @@ TEST_F(PinTest, AReleaseUnderAMessageDoesNothing) {
 }
 
 TEST_F(PinTest, ASidePinShuttlesOnceItsBlockerIsGone) {
-    Open("dynamic: [{use: side_pin, name: bar, from: [-1, 0], to: [1, 0], blockers: [Wedge]}, {name: Wedge}]");
+    Open(
+        "dynamic: [{use: side_pin, name: bar, from: [-1, 0], to: [1, 0], blockers: [Wedge]}, {name: Wedge}]");
     Play("tap bar\n wait 0.5");
     EXPECT_FALSE(Part<TouchSidePin>("bar").IsPassed());
     Thing("Wedge").SetActive(false);
@@ -56,9 +57,9 @@ TEST_F(PinTest, ASidePinShuttlesOnceItsBlockerIsGone) {
 TEST_F(PinTest, ImpossibleRoomsAreRefused) {
     Play("boot");
     int files = 0;
-    for (const char* mistake :
-         {"dynamic: [{use: pin, from: [0, 0], to: [0, 0]}]", "walls: [[[0, 0]]]", "walls: [[[0, 0], [0, 0]]]",
-          "outline: [[0, 0], [1, 1], [1, 0], [0, 2]]", "dynamic: [{use: water, DropCount: 601}]", "hand: [nobody]"}) {
+    for (const char* mistake : {"dynamic: [{use: pin, from: [0, 0], to: [0, 0]}]", "walls: [[[0, 0]]]",
+                                "walls: [[[0, 0], [0, 0]]]", "outline: [[0, 0], [1, 1], [1, 0], [0, 2]]",
+                                "dynamic: [{use: water, DropCount: 601}]", "hand: [nobody]"}) {
         const std::string path = fmt::format("mistake{}.yaml", ++files);
         content.AddFile(path, fmt::format("use: pinpull/room\n{}", mistake));
         EXPECT_THROW(InstantiateHidden(path), ContentError) << mistake;

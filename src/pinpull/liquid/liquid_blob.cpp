@@ -10,16 +10,16 @@ BW_COMPONENT(LiquidBlob);
 void LiquidBlob::Describe(Schema<LiquidBlob>& s) {
     s.Inherit<Drawable>();
     s.Required("sprite", &LiquidBlob::sprite);
-    s.Optional("reach", &LiquidBlob::reach).Min(1);
+    s.Optional("radius", &LiquidBlob::radius).Min(0);
     s.Optional("trail", &LiquidBlob::trail).Min(0);
 }
 
 void LiquidBlob::Draw(Painter& painter) const {
-    const float radius = GetComponent<CircleCollider>()->Radius() * Owner().Scale().x * reach;
+    const float reach = radius * Owner().Scale().x;
     const Vec2 travel = GetComponent<Rigidbody>()->Velocity() * trail;
-    const float stretch = std::min(Length(travel), radius);
+    const float stretch = std::min(Length(travel), reach);
     painter.SetTransform(Affine::FromPose(Position(), AngleOf(travel), {1, 1}));
-    painter.DrawSprite(sprite, {{-radius - stretch, -radius}, {radius, radius}}, color);
+    painter.DrawSprite(sprite, {{-reach - stretch, -reach}, {reach, reach}}, color);
 }
 
 }  // namespace bw

@@ -11,8 +11,8 @@ namespace bw {
 class LiquidBlob : public Drawable {
 public:
     Sprite sprite;
-    float reach = 3.6f;   ///< Its radius, in radii of the drop's collider.
-    float trail = 0.04f;  ///< The seconds of travel that it covers.
+    float radius = 0.33f;  ///< Some three or four times the drop's, so that neighbours merge.
+    float trail = 0.04f;   ///< The seconds of travel that it covers.
 
     static void Describe(Schema<LiquidBlob>& s);
     void OnEnable() override { ++*shown_; }
