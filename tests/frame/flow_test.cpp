@@ -203,6 +203,14 @@ TEST_F(FlowTest, TheFourthMeltedCoinLosesTheLevelOnce) {
     }
 }
 
+TEST_F(FlowTest, TheCommandLineCanOpenALevelInPlaceOfHome) {
+    Play("launch");
+    GetSystem<LaunchOptions>().level = "Gold:7";
+    GetSystem<LaunchOptions>().developer = true;
+    Play("until GameUI/OpenPause");
+    EXPECT_EQ(Where(), "Gold:7");
+}
+
 class BrokenLevelTest : public GameFixture {};
 
 TEST_F(BrokenLevelTest, SendsThePlayerHomeAndSavesNothing) {
