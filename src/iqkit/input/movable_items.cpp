@@ -35,8 +35,9 @@ void MovingItem::Start() {
 }
 
 void MovingItem::Update() {
-    TouchDragItem::Update();
     if (!area_.Contains(Input::PointerWorld())) LetGo();
+    TouchDragItem::Update();
+    if (CanPlay() && Input::PointerHeld()) TapEffect::On(Input::PointerWorld());
     isMoving = isMoving && isBeingHeld();
 }
 
@@ -66,6 +67,10 @@ private:
             position.x = Position().x;
         }
         SetPosition(position);
+    }
+    void OnDrop() override {
+        SnapsBack::OnDrop();
+        if (isCallEvent) myEvent();
     }
 };
 BW_COMPONENT(NV_ItemMoveOneAxis);

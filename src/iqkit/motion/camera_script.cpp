@@ -1,6 +1,7 @@
 #include "iqkit/motion/camera_script.h"
 
 #include "engine/render/camera.h"
+#include "iqkit/motion/smooth_follow.h"
 
 namespace bw {
 
@@ -33,6 +34,10 @@ void CameraScript::ResetCam() {
     StopFollow();
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;  // The scene is closing.
+    for (const Ref<SmoothFollow>& follower : camera->Owner().GetComponents<SmoothFollow>()) {
+        follower->SetEnabled(false);
+        Destroy(follower.Get());
+    }
     camera->Owner().SetLocalPosition({});
     camera->orthographicSize = kRestSize;
 }
