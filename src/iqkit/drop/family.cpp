@@ -45,7 +45,8 @@ private:
         constexpr float kSeconds = 0.3f;
         const Vec2 meeting = listThingsToGather[0]->Position();
         for (int i = 1; i < listThingsToGather.Count(); ++i) {
-            StartSequence(Move::MoveObjectOverSecond(listThingsToGather[i], meeting, kSeconds, true, nullptr));
+            StartSequence(
+                Move::MoveObjectOverSecond(listThingsToGather[i], meeting, kSeconds, true, nullptr));
         }
         co_await Seconds(kSeconds);
         if (isCallEvent) myEvent();

@@ -82,8 +82,8 @@ void DadItem::OnDrop() {
         if ((child && !child->canMove) || slot->Owner().IsWithin(Owner()) || !LiesIn(*slot)) continue;
         if (child) child->LockMove();
         if (dontMoveToDes) continue;
-        StartSequence(
-            Move::MoveObjectOverSecondAndGetChild(Owner(), slot->Position(), kGlideSeconds, true, slot->Owner()));
+        StartSequence(Move::MoveObjectOverSecondAndGetChild(Owner(), slot->Position(), kGlideSeconds, true,
+                                                            slot->Owner()));
     }
     Report(kReportSeconds);
 }

@@ -8,8 +8,9 @@
 
 namespace bw {
 
-/// Rubbed with a finger, or rubbed on something: strokes wear it away, or add up to an event. Only strokes
-/// upwards or to the right count, so that going to and fro counts once.
+/// Rubbed with a finger, or rubbed on something: strokes wear it away, or add up to an event. A stroke
+/// counts when it ends above or to the right of the last, so circles and fresh swipes work but rubbing along
+/// one line soon stops: keep the thresholds small.
 class ScratchItem : public Component {
 public:
     Ref<BoxCollider> boxCol;  ///< Default: its own.
@@ -19,7 +20,7 @@ public:
     bool haveRange = false;  ///< Strokes count only while it lies in `rangeCollider`.
     Ref<BoxCollider> rangeCollider;
     bool isCallEvent = false;
-    Event<> myEvent;  ///< On every stroke once the gains have passed `gainRequire`.
+    Event<> myEvent;                     ///< On every stroke once the gains have passed `gainRequire`.
     float distanceThreshold = 1;         ///< The least length of a stroke.
     float distanceSideThreshold = 0.7f;  ///< Its least rise or run.
     float eraseAmount = 0.05f;
@@ -69,13 +70,10 @@ private:
     void Stroke(Vec2 to) {
         const Vec2 stroke = to - lastP_;
         if (Length(stroke) <= distanceThreshold) return;
-        // The way back does not count, but the next stroke starts where it ends: measured from the end of the
-        // last counted one, rubbing on the spot would never count again.
+        const bool isFirst = std::exchange(isFirstScratch_, false);
+        if (!isFirst && stroke.y <= distanceSideThreshold && stroke.x <= distanceSideThreshold) return;
         lastP_ = to;
-        if (!std::exchange(isFirstScratch_, false)) {
-            if (stroke.y <= distanceSideThreshold && stroke.x <= distanceSideThreshold) return;
-            Gain();
-        }
+        if (!isFirst) Gain();
         if (isEraseThis) Erase();
     }
 
@@ -95,7 +93,7 @@ private:
 
     FingerHold finger_;
     Rect range_;
-    Vec2 lastP_;  ///< Where the stroke under way began.
+    Vec2 lastP_;  ///< Where the touch began, or its last counted stroke ended.
     Vec2 grip_;
     float gainNumber_ = 0;
     bool isFirstScratch_ = true;

@@ -124,7 +124,7 @@ public:
         if (Distance(Owner().LocalPosition(), points_[current_]) >= kArrived) {
             StepTowards(points_[current_]);
         } else if (timer_ > 0) {
-            timer_ -= Time::kFixedDelta;
+            timer_ -= Time::kPhysicsStep;
         } else {
             timer_ = kPauseSeconds;
             current_ = (current_ + 1) % points_.Count();
@@ -136,7 +136,7 @@ private:
     static constexpr float kPauseSeconds = 0.3f;
 
     void StepTowards(Vec2 point) {
-        const float step = speed * Time::kFixedDelta;
+        const float step = speed * Time::kPhysicsStep;
         if (const Ref<Rigidbody> body = GetComponent<Rigidbody>()) {
             body->MovePosition(MoveTowards(Position(), point, step));
         } else {
