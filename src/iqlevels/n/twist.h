@@ -1,0 +1,36 @@
+#pragma once
+
+#include "iqkit/input/fingers.h"
+
+namespace bw {
+
+/// Turns an object as the line between two fingers turns. Movements add up until they pass a degree, which
+/// keeps resting fingers from making it tremble.
+class Twist {
+public:
+    /// Measures from where the fingers are now. False while they are too close to have a direction.
+    bool Begin(const TwoFingers& fingers) {
+        startVector_ = Line(fingers);
+        return Length(startVector_) > kLeastPixels;
+    }
+
+    /// True when the object has turned.
+    bool Step(const TwoFingers& fingers, Object& object) {
+        if (startVector_ == Vec2{}) return false;
+        const float angle = SignedAngle(startVector_, Line(fingers));
+        if (std::abs(angle) <= kLeastDegrees) return false;
+        object.SetAngle(object.Angle() + angle);
+        startVector_ = Line(fingers);
+        return true;
+    }
+
+private:
+    static constexpr float kLeastPixels = 1;
+    static constexpr float kLeastDegrees = 1;
+
+    static Vec2 Line(const TwoFingers& fingers) { return fingers.Second().screen - fingers.First().screen; }
+
+    Vec2 startVector_{};
+};
+
+}  // namespace bw
