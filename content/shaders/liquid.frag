@@ -9,14 +9,21 @@ uniform vec2 _ViewMin;    // What the camera sees of the world.
 uniform vec2 _ViewSize;
 
 const float kSoftness = 0.035;
+const float kLevelling = 0.14;
+const float kSwell = 0.018;
 const vec3 kLavaRim = vec3(1.0, 0.86, 0.3);
 const vec3 kLavaCrust = vec3(0.84, 0.16, 0.1);
 const vec3 kLavaVein = vec3(1.0, 0.7, 0.15);
 const vec3 kDeepWater = vec3(0.6, 0.72, 0.92);
 
+// At an offset in world units.
+vec4 Field(float right, float up) {
+    return texture2D(_MainTex, uv + vec2(right, up) / _ViewSize);
+}
+
 // 1 where the point that far above lies in the liquid too.
 float Covered(float height) {
-    return smoothstep(_botmcut - 0.2, _botmcut + 0.25, texture2D(_MainTex, uv + vec2(0.0, height / _ViewSize.y)).a);
+    return smoothstep(_botmcut - 0.2, _botmcut + 0.25, Field(0.0, height).a);
 }
 
 // Slowly drifting blotches, from -1 to 1.
@@ -27,7 +34,14 @@ float Swirl(vec2 p, float time) {
 
 void main() {
     vec2 world = _ViewMin + uv * _ViewSize;
-    vec4 field = texture2D(_MainTex, uv + vec2(0.0, 0.0004 * _Mag * sin(world.x * 9.0 + _Time * _Speed)));
+    vec4 field = texture2D(_MainTex, uv);
+    if (field.a < 0.02) discard;
+
+    // The dips between drops are filled from both sides, which levels a resting pool;
+    // a small swell keeps it from looking frozen.
+    float swell = kSwell * sin(world.x * 5.0 + _Time * 2.2) + 0.004 * _Mag * sin(world.x * 9.0 + _Time * _Speed);
+    field = Field(0.0, swell);
+    field = max(field, (Field(-kLevelling, swell) + Field(kLevelling, swell)) / 2.0);
     if (field.a < _botmcut - kSoftness) discard;
 
     vec3 fill = field.rgb / field.a;

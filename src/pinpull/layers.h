@@ -16,6 +16,7 @@ inline constexpr int kRope = 15;
 inline constexpr int kArrow = 16;
 inline constexpr int kPinTip = 17;
 inline constexpr int kLava = 18;
+inline constexpr int kRubble = 19;
 inline constexpr int kDead = 20;
 inline constexpr int kTrip = 21;
 

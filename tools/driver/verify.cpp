@@ -3,8 +3,11 @@
 #include "driver/commands.h"
 #include "driver/gestures.h"
 #include "driver/levels.h"
+#include "engine/core/polygon.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigidbody.h"
 #include "frame/flow/game_controller.h"
+#include "pinpull/scenery/masonry.h"
 
 namespace bw {
 namespace {
@@ -12,6 +15,18 @@ namespace {
 constexpr float kIdleSeconds = 20;
 /// Long enough for the screen that follows a result, where a level's last acts can still fault.
 constexpr float kAftermathSeconds = 2.5f;
+
+/// Whatever gets out of a closed room falls for ever, so it is enough to look below the room at the end.
+void RequireNoLeak() {
+    constexpr float kMargin = 1;
+    const Ref<BackWall> room = FindComponent<BackWall>();
+    if (!room || room->masonry->outline.empty()) return;
+    const float floor = BoundsOf(room->masonry->outline).min.y;
+    for (const Ref<Rigidbody>& body : FindComponents<Rigidbody>()) {
+        if (body->GetBodyType() == BodyType::Dynamic && body->Position().y < floor - kMargin)
+            throw CheckFailure(fmt::format("'{}' has leaked out of the room", body->Owner().name));
+    }
+}
 
 void LeaveAlone(Playtest& playtest, const Proof& proof) {
     const std::optional<Outcome> outcome = PlayMoves(playtest, {}, kIdleSeconds);
@@ -60,6 +75,7 @@ void VerifyLevel(Content& content, LevelId level, const PlaytestOptions& options
             playtest.pace = pace;
             playtest.OpenLevel(level);
             trial(playtest, proof);
+            RequireNoLeak();
         } catch (const CheckFailure& failure) {
             throw CheckFailure(fmt::format("seed {}: {}{}", options.seed, name, failure.what()));
         }

@@ -48,7 +48,7 @@ Ref<Object> RawGoldSpawner::Take() {
 
 void OtherSpawner::Describe(Schema<OtherSpawner>& s) {
     s.Inherit<Heap>();
-    s.Optional("type", &OtherSpawner::type).Range(RockSpawner::kRock, RockSpawner::kRawGold);
+    s.Optional("type", &OtherSpawner::type).Range(RockSpawner::kRock, RockSpawner::kStone);
     s.Optional("weight", &OtherSpawner::weight).Min(1);
 }
 

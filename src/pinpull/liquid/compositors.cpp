@@ -31,6 +31,7 @@ bool FollowMainCamera(Camera& liquid, Material& material) {
 }  // namespace
 
 BW_COMPONENT(ResizeQuadEffectController);
+BW_COMPONENT(ResizeMeshEffectController);
 BW_COMPONENT(MetaballCameraEffect);
 
 void ResizeQuadEffectController::Describe(Schema<ResizeQuadEffectController>& s) {

@@ -26,6 +26,12 @@ private:
     Camera& EffectCamera() const;
 };
 
+/// The same at the screen's full resolution.
+class ResizeMeshEffectController : public ResizeQuadEffectController {
+public:
+    ResizeMeshEffectController() { share = 1; }
+};
+
 /// Lays the surface over everything that earlier cameras drew. It sits on the liquid camera.
 class MetaballCameraEffect : public Component {
 public:

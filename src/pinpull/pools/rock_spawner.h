@@ -10,7 +10,7 @@ namespace bw {
 class RockSpawner : public Spawner, public ILevelPool {
 public:
     static inline Ref<RockSpawner> Instance;
-    enum Type { kRock, kToxicParticle, kFrostParticle, kArrow, kRawGold };
+    enum Type { kRock, kToxicParticle, kFrostParticle, kArrow, kRawGold, kStone };
 
     List<AudioClip> lavaOnWaterSFXs;
     int prop = 3;  ///< Rocks for each puff of smoke.

@@ -33,11 +33,11 @@ void BackWall::Draw(Painter& painter) const {
     List<Vec2> ring = masonry->outline;
     if (ring.empty()) return;
     if (SignedArea(ring) < 0) std::ranges::reverse(ring);
-    if (tower) DrawTower(painter, ring);
     if (battlements) DrawBattlements(painter, ring);
     const Color back = masonry->Look().back;
     masonry->DrawBricks(painter, ring, back, back);
     DrawShadows(painter, ring);
+    if (tower) DrawTower(painter, ring);  // Last, to cover the shadows that fall outside.
 }
 
 /// The room stands on a tower as wide as itself, which begins at its widest points.
@@ -92,7 +92,7 @@ void BackWall::DrawShadows(Painter& painter, const List<Vec2>& ring) const {
         for (Vec2 point : line) shadow.push_back({point + kShadowOffset, Masonry::kThickness, kShadow});
         painter.DrawStroke(shadow, closed);
     };
-    for (const List<Vec2>& wall : masonry->walls) castShadow(wall, false);
+    for (const List<Vec2>& wall : masonry->walls) castShadow(DrawnIn(wall, Masonry::kThickness / 2), false);
     for (const List<Vec2>& block : masonry->blocks) castShadow(block, true);
 }
 

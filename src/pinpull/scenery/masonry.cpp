@@ -140,14 +140,9 @@ void Masonry::DrawBricks(Painter& painter, const List<Vec2>& polygon, Color top,
 
 void Masonry::DrawWall(Painter& painter, const List<Vec2>& line, bool closed, Color tint) const {
     const List<Stretch> stretches = StretchesOf(line, closed);
-    // A bed of mortar: round at the joins, and drawn in at free ends so that the last stone covers it.
+    if (stretches.empty()) return;
     std::vector<StrokePoint> bed;
-    for (Vec2 point : line) bed.push_back({point, kThickness + 2 * kMortarRim, Look().mortar});
-    if (bed.empty()) return;
-    if (!closed) {
-        bed.front().position = MoveTowards(line[0], line[1], kHalf);
-        bed.back().position = MoveTowards(line.back(), line[line.Count() - 2], kHalf);
-    }
+    for (Vec2 point : closed ? line : DrawnIn(line, kHalf)) bed.push_back({point, kThickness + 2 * kMortarRim, Look().mortar});
     painter.DrawStroke(bed, closed);
 
     for (const Stretch& stretch : stretches) DrawStretch(painter, stretch.from, stretch.to, tint);

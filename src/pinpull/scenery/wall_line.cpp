@@ -25,6 +25,12 @@ List<Stretch> StretchesOf(const List<Vec2>& line, bool closed) {
     return stretches;
 }
 
+List<Vec2> DrawnIn(List<Vec2> line, float distance) {
+    line.front() = MoveTowards(line[0], line[1], distance);
+    line.back() = MoveTowards(line.back(), line[line.Count() - 2], distance);
+    return line;
+}
+
 float Scatter(Vec2 place, int salt) {
     const auto cell = [](float value) {
         return uint64_t{static_cast<uint16_t>(std::lround(value * kScatterCellsPerUnit))};

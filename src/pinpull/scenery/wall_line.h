@@ -18,6 +18,9 @@ struct Stretch {
 
 List<Stretch> StretchesOf(const List<Vec2>& line, bool closed);
 
+/// An open line with both ends drawn in, so that a stroke with round ends stops where the line did.
+List<Vec2> DrawnIn(List<Vec2> line, float distance);
+
 /// A number in [0, 1) that is always the same for a place: variety without touching a random stream.
 float Scatter(Vec2 place, int salt);
 
