@@ -9,7 +9,7 @@ uniform vec2 _ViewMin;    // What the camera sees of the world.
 uniform vec2 _ViewSize;
 
 const float kSoftness = 0.035;
-const float kLevelling = 0.14;
+const float kLevelling = 0.11;
 const float kSwell = 0.018;
 const vec3 kLavaRim = vec3(1.0, 0.86, 0.3);
 const vec3 kLavaCrust = vec3(0.84, 0.16, 0.1);
@@ -37,11 +37,9 @@ void main() {
     vec4 field = texture2D(_MainTex, uv);
     if (field.a < 0.02) discard;
 
-    // The dips between drops are filled from both sides, which levels a resting pool;
-    // a small swell keeps it from looking frozen.
+    // Blurred sideways, a resting pool has a smooth top; a small swell keeps it from looking frozen.
     float swell = kSwell * sin(world.x * 5.0 + _Time * 2.2) + 0.004 * _Mag * sin(world.x * 9.0 + _Time * _Speed);
-    field = Field(0.0, swell);
-    field = max(field, (Field(-kLevelling, swell) + Field(kLevelling, swell)) / 2.0);
+    field = 0.4 * Field(0.0, swell) + 0.3 * (Field(-kLevelling, swell) + Field(kLevelling, swell));
     if (field.a < _botmcut - kSoftness) discard;
 
     vec3 fill = field.rgb / field.a;
