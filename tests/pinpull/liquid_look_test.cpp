@@ -11,9 +11,10 @@ protected:
         Build("Camera: {main: true}");
         for (const auto& [centre, colour] : {std::pair(-1.5f, "#35b0ff"), std::pair(1.5f, "#ff7a1a")}) {
             for (int i = 0; i < 49; ++i) {
-                Build(fmt::format(R"({{use: pinpull/pooled/water_drop, at: [{}, {}], MetaballParticleClass: none,
+                Build(fmt::format(
+                    R"({{use: pinpull/pooled/water_drop, at: [{}, {}], MetaballParticleClass: none,
                                       Rigidbody: {{simulated: false}}, LiquidBlob: {{color: "{}"}}}})",
-                                  centre + 0.18f * float(i % 7 - 3), 0.18f * float(i / 7 - 3), colour));
+                    centre + 0.18f * float(i % 7 - 3), 0.18f * float(i / 7 - 3), colour));
             }
         }
         Tick();

@@ -25,6 +25,10 @@ void Walker::Describe(Schema<Walker>& s) {
     s.Optional("eyeHeight", &Walker::eyeHeight);
 }
 
+void Walker::OnLoad() {
+    if (Owner().LocalPosition().x < 0) Face(1);
+}
+
 void Walker::Walk(float speed) {
     UseSurface(*rb, kWalkingSurface);
     rb->SetVelocity({speed, rb->Velocity().y});

@@ -17,6 +17,8 @@ public:
     bool isActive = true;  ///< Off while it is busy with something, or has given up.
 
     static void Describe(Schema<Walker>& s);
+    /// One who stands left of the middle begins facing into the room, not at the wall.
+    void OnLoad() override;
 
 protected:
     /// How one kind of walker follows its `points`.

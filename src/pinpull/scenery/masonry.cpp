@@ -142,7 +142,8 @@ void Masonry::DrawWall(Painter& painter, const List<Vec2>& line, bool closed, Co
     const List<Stretch> stretches = StretchesOf(line, closed);
     if (stretches.empty()) return;
     std::vector<StrokePoint> bed;
-    for (Vec2 point : closed ? line : DrawnIn(line, kHalf)) bed.push_back({point, kThickness + 2 * kMortarRim, Look().mortar});
+    for (Vec2 point : closed ? line : DrawnIn(line, kHalf))
+        bed.push_back({point, kThickness + 2 * kMortarRim, Look().mortar});
     painter.DrawStroke(bed, closed);
 
     for (const Stretch& stretch : stretches) DrawStretch(painter, stretch.from, stretch.to, tint);
