@@ -1,0 +1,83 @@
+#include "pinpull/digging/drag_to_stamp.h"
+
+#include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/dig_mask.h"
+#include "frame/flow/level_map.h"
+#include "frame/sound/sound_manager.h"
+#include "pinpull/digging/touch_zone.h"
+#include "pinpull/play_state.h"
+
+namespace bw {
+namespace {
+
+constexpr float kSoundPause = 0.16f;
+
+/// A hole that is there from the start: its object's circle, or else twice its box.
+class StampMark : public Component {
+public:
+    void Start() override {
+        if (const auto cc = GetComponent<CircleCollider>()) {
+            DragToStamp::Instance->Stamp(Position(), cc->Radius());
+        } else if (const auto bc = GetComponent<BoxCollider>()) {
+            DragToStamp::Instance->StampRect(Position(), bc->Size());
+        }
+    }
+};
+
+}  // namespace
+
+BW_COMPONENT(DragToStamp);
+BW_COMPONENT(StampMark);
+
+void DragToStamp::Describe(Schema<DragToStamp>& s) {
+    s.Optional("Layers", &DragToStamp::Layers);
+    s.Optional("Size", &DragToStamp::Size);
+    s.Optional("Stretch", &DragToStamp::Stretch).Min(0);
+    s.Optional("Delay", &DragToStamp::Delay).Min(0);
+    s.Optional("clips", &DragToStamp::clips);
+    s.Optional("clods", &DragToStamp::clods);
+}
+
+void DragToStamp::Update() {
+    const Vec2 point = Input::PointerWorld();
+    if (Instance != this || !CanActOnLevel()) {
+        down_ = false;
+    } else if (!TouchZone::GetTouch()) {
+        if (std::exchange(down_, false) && point != lastPosition_) DigTo(point);
+    } else if (!std::exchange(down_, true)) {
+        lastPosition_ = point;
+        DigTo(point);
+    } else if ((cooldown_ -= Time::Delta()) <= 0) {
+        DigTo(point);
+    }
+}
+
+void DragToStamp::DigTo(Vec2 point) {
+    cooldown_ = Delay;
+    Stamp(std::exchange(lastPosition_, point), point);
+}
+
+void DragToStamp::Stamp(Vec2 from, Vec2 to) {
+    if (from != to) lastAngle_ = SignedAngle({0, 1}, to - from);
+    // The round ends lie beyond both points, or the tunnel would have a neck between every two stamps.
+    const float length = std::max(Distance(from, to) * Stretch + Size.x, Size.y);
+    if (!DigMask::StampAll((from + to) / 2.f, {Size.x, length}, lastAngle_, StampShape::Round, Layers))
+        return;
+
+    CurrentMap()->OnDrag(nullptr);
+    if (sound_.TakeTurn(kSoundPause)) SoundManager::Instance->PlaySFX(clips);
+    if (!clods) return;
+    clods->SetPosition(to);
+    clods->Play();
+}
+
+void DragToStamp::Stamp(Vec2 pos, float radius) {
+    DigMask::StampAll(pos, Vec2(2 * radius), lastAngle_, StampShape::Round, Layers);
+}
+
+void DragToStamp::StampRect(Vec2 pos, Vec2 size) {
+    DigMask::StampAll(pos, 2.f * size, lastAngle_, StampShape::Box, Layers);
+}
+
+}  // namespace bw

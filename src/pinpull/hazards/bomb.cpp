@@ -1,0 +1,121 @@
+#include "engine/physics/physics.h"
+#include "frame/effects/effect_manager.h"
+#include "frame/sound/sound_manager.h"
+#include "frame/sound/vibration.h"
+#include "pinpull/characters/character.h"
+#include "pinpull/sound_throttle.h"
+#include "pinpull/tags.h"
+
+namespace bw {
+namespace {
+
+constexpr float kKnockSpeed = 2;
+constexpr float kKnockPause = 1;
+constexpr float kKnockVolume = 0.8f;
+constexpr float kBlastVolume = 0.7f;
+constexpr long kVibrationMilliseconds = 100;
+constexpr int kDegreesPerRay = 10;
+
+/// The mouth of a gold chest, which stands for the chest in a blast.
+bool IsChestDetector(const Object& object) {
+    return object.name.find("RawGoldDetect") != std::string::npos;
+}
+
+/// Goes off on a hard knock, or when an event calls `Explode`. The blast reaches whatever is in plain sight.
+class Bomb : public Component {
+public:
+    List<AudioClip> clips;
+    List<AudioClip> crashWallSFXs;
+    AudioClip impactSFX;
+    float distance = 1;    ///< How far the blast reaches from the middle.
+    float force = 10;      ///< The impulse that it gives loose things.
+    float durable = 4.5f;  ///< The speed of impact that sets it off.
+    LayerMask mask = QueryFilter().layers;
+
+    static void Describe(Schema<Bomb>& s) {
+        s.Optional("clips", &Bomb::clips);
+        s.Optional("crashWallSFXs", &Bomb::crashWallSFXs);
+        s.Optional("impactSFX", &Bomb::impactSFX);
+        s.Optional("distance", &Bomb::distance).Min(0);
+        s.Optional("force", &Bomb::force);
+        s.Optional("durable", &Bomb::durable).Min(0);
+        s.Optional("mask", &Bomb::mask);
+        s.Method("Explode", &Bomb::Explode);
+        s.Method("DelayExplode", &Bomb::DelayExplode);
+    }
+
+    void OnEnable() override { isLit_ = false; }
+
+    void OnCollisionEnter(const Collision& collision) override {
+        const float speed = Length(collision.relativeVelocity);
+        if (collision.HasTag(Tags::kChestCheckPoint) || speed >= durable) {
+            Explode();
+        } else if (speed >= kKnockSpeed && knock_.TakeTurn(kKnockPause)) {
+            SoundManager::Instance->PlaySFX(impactSFX, kKnockVolume);
+        }
+    }
+
+    void OnTriggerEnter(Collider& other) override {
+        if (other.HasTag(Tags::kChestCheckPoint)) Explode();
+    }
+
+    void Explode() {
+        if (std::exchange(isLit_, true)) return;
+        if (const Ref<Collider> collider = GetComponent<Collider>()) collider->SetEnabled(false);
+        // Without its collider it would sink into what it has hit, and every ray would start in there.
+        if (const Ref<Rigidbody> body = GetComponent<Rigidbody>()) body->SetSimulated(false);
+        CallLater("DelayExplode", Time::kRealDelta);
+    }
+
+private:
+    void DelayExplode() {
+        Owner().SetActive(false);
+        Vibration::Vibrate(kVibrationMilliseconds);
+        EffectManager::Instance->Get(kEffectBlast)->Active(Position());
+        EffectManager::Instance->Get(kEffectBlastSmoke)->Active(Position());
+        SoundManager::Instance->PlaySFX(clips, kBlastVolume);
+
+        bool brokeWall = false, hitChest = false;
+        for (const Ref<Collider>& collider : Exposed()) {
+            Object& object = collider->Owner();
+            if (object.HasTag(Tags::kBrokenWall)) {
+                brokeWall = true;
+                EffectManager::Instance->Get(kEffectRubble)->Active(collider->Bounds().Centre());
+                object.SetActive(false);
+            } else if (object.HasTag(Tags::kCoin) || object.HasTag(Tags::kRawGold)) {
+                object.SetActive(false);
+            } else if (IsChestDetector(object)) {
+                if (!std::exchange(hitChest, true))
+                    object.GetComponentInParent<Character>()->Kill(Position());
+            } else if (const Ref<Character> character = object.GetComponent<Character>()) {
+                character->Kill(kExplosionMarker);
+            } else if (const Ref<Rigidbody> body = collider->Body()) {
+                body->AddImpulse(Normalized(body->Position() - Position()) * force);
+            }
+        }
+        if (brokeWall) SoundManager::Instance->PlaySFX(crashWallSFXs);
+    }
+
+    /// The first thing in each direction, each once. Trigger areas are no cover.
+    List<Ref<Collider>> Exposed() const {
+        List<Ref<Collider>> exposed;
+        for (int angle = 0; angle < 360; angle += kDegreesPerRay) {
+            const Vec2 direction = Rotated({0, 1}, static_cast<float>(-angle));
+            for (const RaycastHit& hit : Physics::RaycastAll(Position(), direction, distance, mask)) {
+                if (hit.collider->IsTrigger() && !IsChestDetector(hit.collider->Owner())) continue;
+                if (!exposed.Contains(hit.collider.Get())) exposed.push_back(hit.collider);
+                break;
+            }
+        }
+        return exposed;
+    }
+
+    SoundThrottle knock_;
+    bool isLit_ = false;
+};
+
+}  // namespace
+
+BW_COMPONENT(Bomb);
+
+}  // namespace bw

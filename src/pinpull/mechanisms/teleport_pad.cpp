@@ -1,0 +1,121 @@
+#include "engine/physics/physics.h"
+#include "frame/sound/sound_manager.h"
+#include "pinpull/mechanisms/shuttle.h"
+#include "pinpull/sound_throttle.h"
+#include "pinpull/tags.h"
+
+namespace bw {
+namespace {
+
+constexpr float kShrinkPerFrame = 0.2f;
+constexpr float kGrowPerFrame = 0.3f;
+/// A scale within this of its goal has got there.
+constexpr float kScaleReached = 0.02f;
+constexpr float kSoundPause = 0.4f;
+
+/// One of two portals. What falls or walks into either comes out of the other, once.
+class TeleportPad : public Shuttle {
+public:
+    Ref<TeleportPad> other;
+    bool isQuick = false;  ///< Without shrinking and growing: for liquids and coins.
+    float rot = 1;         ///< Degrees per frame that its first child turns.
+    AudioClip clip;
+
+    static void Describe(Schema<TeleportPad>& s) {
+        s.Inherit<Shuttle>();
+        s.Required("other", &TeleportPad::other);
+        s.Optional("isQuick", &TeleportPad::isQuick);
+        s.Optional("rot", &TeleportPad::rot);
+        s.Optional("clip", &TeleportPad::clip);
+    }
+
+    void OnLoad() override {
+        Shuttle::OnLoad();
+        if (!other || other == this) throw Fault("a pad needs another as its partner");
+        if (Owner().ChildCount() == 0) throw Fault("a pad needs a child to spin");
+    }
+
+    void Update() override {
+        Owner().Child(0)->Rotate(rot);
+        Patrol();
+    }
+
+    void OnTriggerEnter(Collider& entering) override {
+        if (!entering.HasTag(Tags::kPin)) SuckIn(entering.Owner());
+    }
+
+    /// Pooled things outlive the level, and must not be left small or frozen.
+    void OnDisable() override {
+        while (!passing_.empty()) Release(passing_.back());
+    }
+
+private:
+    struct Traveller {
+        Ref<Rigidbody> body;
+        Vec2 defaultScale;
+
+        bool operator==(const Traveller& rhs) const { return body.Get() == rhs.body.Get(); }
+    };
+
+    void SuckIn(Object& obj) {
+        const Ref<Rigidbody> body = obj.GetComponent<Rigidbody>();
+        if (!body || body->GetBodyType() != BodyType::Dynamic) return;
+        if (objs_.Contains(&obj) || other->objs_.Contains(&obj) || !other->IsLive()) return;
+        if (sound_.TakeTurn(kSoundPause)) SoundManager::Instance->PlaySFX(clip);
+        const Traveller traveller{body, obj.LocalScale()};
+        Admit(traveller);
+        body->SetKinematic(true);
+        StartSequence(DoSuckIn(traveller));
+    }
+
+    // Both sequences keep their own scale, because characters reset theirs whenever they turn.
+    Sequence DoSuckIn(Traveller traveller) {
+        Vec2 scale = traveller.defaultScale;
+        while (!isQuick && traveller.body && std::abs(scale.x) > kScaleReached) {
+            scale = Lerp(scale, Vec2(), kShrinkPerFrame);
+            Draw(*traveller.body, scale, kShrinkPerFrame);
+            co_await NextFrame();
+        }
+        Release(traveller);
+        if (traveller.body && other->IsLive()) other->StartSequence(other->DoSpitOut(traveller, scale));
+    }
+
+    Sequence DoSpitOut(Traveller traveller, Vec2 scale) {
+        Admit(traveller);
+        traveller.body->SetPosition(Position());
+        const float fullWidth = std::abs(traveller.defaultScale.x) - kScaleReached;
+        while (!isQuick && traveller.body && std::abs(scale.x) < fullWidth) {
+            scale = Lerp(scale, traveller.defaultScale, kGrowPerFrame);
+            Draw(*traveller.body, scale, kGrowPerFrame);
+            co_await NextFrame();
+        }
+        Release(traveller);
+    }
+
+    void Draw(Rigidbody& body, Vec2 scale, float share) const {
+        body.Owner().SetLocalScale(scale);
+        body.SetPosition(Lerp(body.Position(), Position(), share));
+    }
+
+    void Admit(const Traveller& traveller) {
+        objs_.push_back(traveller.body->Owner());
+        passing_.push_back(traveller);
+        traveller.body->Stop();
+    }
+
+    void Release(Traveller traveller) {
+        if (!passing_.Remove(traveller) || !traveller.body) return;
+        traveller.body->SetKinematic(false);
+        traveller.body->Owner().SetLocalScale(traveller.defaultScale);
+    }
+
+    List<Ref<Object>> objs_;   ///< All that it has swallowed or spat out.
+    List<Traveller> passing_;  ///< Those that are shrinking or growing now.
+    SoundThrottle sound_;
+};
+
+}  // namespace
+
+BW_COMPONENT(TeleportPad);
+
+}  // namespace bw
