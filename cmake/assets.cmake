@@ -25,5 +25,3 @@ add_custom_target(props ALL
   COMMAND ${NODE} tools/assets/extract_props.mjs ${BRIMWOLD_BUILT_CONTENT}/art/props content src tests
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Collecting the props that the content names")
-
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/ ${BRIMWOLD_BUILT_CONTENT}/ DESTINATION content)

@@ -3,7 +3,7 @@
 #include "engine/device/date_time.h"
 #include "engine/device/prefs.h"
 #include "engine/input/input.h"
-#include "support/temp_folder.h"
+#include "driver/temp_folder.h"
 #include "support/world_fixture.h"
 
 namespace bw {

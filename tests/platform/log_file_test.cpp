@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/temp_folder.h"
+#include "driver/temp_folder.h"
 
 namespace bw::platform {
 namespace {

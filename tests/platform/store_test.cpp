@@ -15,7 +15,7 @@
 #include <random>
 
 #include "platform/platform_error.h"
-#include "support/temp_folder.h"
+#include "driver/temp_folder.h"
 
 namespace bw::platform {
 namespace {

@@ -5,7 +5,7 @@
 #include "services/ads/master_ads_controller.h"
 #include "services/master_control.h"
 #include "services/support/data_files.h"
-#include "support/temp_folder.h"
+#include "driver/temp_folder.h"
 #include "support/world_fixture.h"
 
 namespace bw {

@@ -6,7 +6,7 @@
 #include "services/promotion/cross_promote_controller.h"
 #include "services/support/data_files.h"
 #include "support/game_fixture.h"
-#include "support/temp_folder.h"
+#include "driver/temp_folder.h"
 
 namespace bw {
 namespace {

@@ -59,6 +59,13 @@ struct MonkeyOptions {
 };
 int MonkeyCommand(const ToolContext& context, const MonkeyOptions& options);
 
+BW_ENUM(FuzzTarget, content, save, settings, remote);
+struct FuzzOptions {
+    FuzzTarget target = FuzzTarget::content;
+    int seconds = 10;  ///< 0 runs the one case of the context's seed.
+};
+int FuzzCommand(const ToolContext& context, const FuzzOptions& options);
+
 struct PictureOptions {
     std::string output;
     float at = 1.5f;               ///< Seconds into the level.

@@ -1,32 +1,14 @@
-#include <stdlib.h>
-
 #include <CLI/CLI.hpp>
-#include <filesystem>
 #include <thread>
 
 #include "driver/commands.h"
 #include "driver/levels.h"
+#include "driver/temp_folder.h"
 #include "engine/content/content.h"
 #include "platform/folders.h"
 
 namespace bw {
 namespace {
-
-/// A data folder for one run.
-class TemporaryFolder {
-public:
-    TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "brimwold-XXXXXX") {
-        if (!mkdtemp(path_.data())) throw UsageError("cannot make a temporary data folder");
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 /// The command line: the shared flags, and each command with what it does.
 class Tool {
@@ -52,7 +34,7 @@ public:
         } catch (const CLI::ParseError& error) {
             return app_.exit(error) == 0 ? kExitFine : kExitBadInput;
         }
-        const TemporaryFolder temporary;
+        const TempFolder temporary;
         const CLI::App* command = app_.get_subcommands().front();
         if (playtest_.dataFolder.empty() &&
             (command->get_name() == "run" || command->get_name() == "campaign"))
@@ -103,6 +85,13 @@ private:
         monkey.add_option("--ticks", monkey_.ticks, "For each seed")->check(CLI::PositiveNumber);
         monkey.add_option("--seeds", monkey_.seeds,
                           "A range such as 1-20; even seeds start from a late save");
+
+        CLI::App& fuzz = Add("fuzz", "Feed the game damaged files", [this](const ToolContext& context) {
+            fuzz_.target = static_cast<FuzzTarget>(Arguments(names_).Choice(EnumNames<FuzzTarget>()));
+            return FuzzCommand(context, fuzz_);
+        });
+        fuzz.add_option("TARGET", names_, "content, save, settings or remote")->required()->expected(1);
+        fuzz.add_option("--seconds", fuzz_.seconds, "0 runs the one case of --seed")->check(CLI::NonNegativeNumber);
 
         Add("lint", "Load all content and check its texts", LintCommand);
         Add("components", "List the components and how many levels and scenes hold each", ComponentsCommand);
@@ -162,6 +151,7 @@ private:
     RunOptions run_;
     VerifyOptions verify_;
     MonkeyOptions monkey_;
+    FuzzOptions fuzz_;
     PictureOptions picture_;
     RigSheetOptions rig_;
 };

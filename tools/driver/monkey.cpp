@@ -1,3 +1,5 @@
+#include "driver/monkey.h"
+
 #include <algorithm>
 #include <array>
 
@@ -67,13 +69,13 @@ List<Ref<Object>> PressableButtons() {
 
 class Monkey {
 public:
-    Monkey(Content& content, const PlaytestOptions& options)
-        : playtest_(content, options), random_(~options.seed), levels_(SelectLevels(content, {})) {
+    Monkey(Content& content, const PlaytestOptions& options, NetworkUse network)
+        : playtest_(content, options), random_(~options.seed), levels_(SelectLevels(content, {})), network_(network) {
+        playtest_.devices.network.switchedOn = network == NetworkUse::Switched;
         playtest_.stopAtFault = false;
         playtest_.afterTick = [this] { ++ticks_; };
     }
 
-    /// One line for each fault and each stuck state.
     std::string Run(int ticks) {
         playtest_.Boot();
         if (playtest_.options.seed % 2 == 0) MakeLateSave();
@@ -109,11 +111,16 @@ private:
         if (roll < 45) return TouchLevel();
         if (roll < 55) return Gesture::Tap(playtest_, AnyPoint());
         if (roll < 65) return UseFinger();
-        if (roll < 77) return ScriptLine::Parse(random_.Pick(kMishaps), "monkey").Run(playtest_);
+        if (roll < 77) return Befall(random_.Pick(kMishaps));
         if (roll < 78) return Pause();
         if (roll < 80) return JumpToLevel();
         if (roll < 84 && inLevel) return FollowProof();
         playtest_.Tick(random_.Range(1, 90));
+    }
+
+    void Befall(const std::string& mishap) {
+        if (network_ == NetworkUse::Never && mishap.starts_with("network")) return;
+        ScriptLine::Parse(mishap, "monkey").Run(playtest_);
     }
 
     Vec2 Screen() const { return Vec2(playtest_.options.size.width, playtest_.options.size.height); }
@@ -220,11 +227,16 @@ private:
     Playtest playtest_;
     RandomStream random_;
     std::vector<LevelId> levels_;
+    NetworkUse network_;
     int ticks_ = 0;
     std::string report_;
 };
 
 }  // namespace
+
+std::string RunMonkey(Content& content, const PlaytestOptions& options, int ticks, NetworkUse network) {
+    return Monkey(content, options, network).Run(ticks);
+}
 
 int MonkeyCommand(const ToolContext& context, const MonkeyOptions& options) {
     const std::vector<uint64_t> seeds = SelectSeeds(options.seeds, context.playtest.seed);
@@ -232,7 +244,7 @@ int MonkeyCommand(const ToolContext& context, const MonkeyOptions& options) {
         PlaytestOptions playtest = context.playtest;
         playtest.seed = seeds[index];
         if (seeds.size() > 1) playtest.dataFolder.clear();  // One folder cannot serve two games.
-        return Monkey(context.content, playtest).Run(options.ticks);
+        return RunMonkey(context.content, playtest, options.ticks, NetworkUse::Switched);
     };
     int faults = 0;
     int stuck = 0;

@@ -17,15 +17,15 @@ namespace bw {
 namespace {
 
 /// Processor time, so that a busy machine cannot fail a job.
-constexpr rlim_t kJobSeconds = 900;
+constexpr int kJobSeconds = 900;
 
-enum Status { kFine, kFailed, kBadContent };
+/// Any other exit status comes from elsewhere, such as a sanitizer.
+enum Status { kFine = 0, kFailed = 41, kBadContent = 42 };
 
 using File = std::unique_ptr<FILE, int (*)(FILE*)>;
 
 [[noreturn]] void BeWorker(const std::function<std::string()>& job, FILE* output) {
-    const rlimit limit{kJobSeconds, kJobSeconds};
-    setrlimit(RLIMIT_CPU, &limit);
+    LimitProcessorTime(kJobSeconds);
     Status status = kFine;
     std::string text;
     try {
@@ -45,10 +45,16 @@ JobResult Collect(int waitStatus, FILE* output) {
     std::rewind(output);
     for (int letter = std::fgetc(output); letter != EOF; letter = std::fgetc(output))
         result.text += static_cast<char>(letter);
+    if (!result.ok && result.text.empty()) result.text = fmt::format("died with status {}", WEXITSTATUS(waitStatus));
     return result;
 }
 
 }  // namespace
+
+void LimitProcessorTime(int seconds) {
+    const rlimit limit{static_cast<rlim_t>(seconds), static_cast<rlim_t>(seconds) + 1};
+    setrlimit(RLIMIT_CPU, &limit);
+}
 
 void RunJobs(int count, int workers, const std::function<std::string(int)>& job,
              const std::function<void(int, const JobResult&)>& report) {

@@ -17,4 +17,7 @@ struct JobResult {
 void RunJobs(int count, int workers, const std::function<std::string(int)>& job,
              const std::function<void(int, const JobResult&)>& report);
 
+/// Lets the calling job run for at most that much more processor time.
+void LimitProcessorTime(int seconds);
+
 }  // namespace bw

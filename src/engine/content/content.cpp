@@ -23,6 +23,12 @@ bool StaysInside(std::string_view path) {
                                 [](std::string_view step) { return step.empty() || step == ".."; });
 }
 
+std::vector<std::string> PathsOf(const std::map<std::string, Node, std::less<>>& nodes) {
+    std::vector<std::string> paths;
+    for (const auto& [path, node] : nodes) paths.push_back(path);
+    return paths;
+}
+
 }  // namespace
 
 Content::Content(std::vector<std::string> folders) : folders_(std::move(folders)) {}
@@ -88,11 +94,9 @@ void Content::Forget(std::string_view path) {
     documents_.erase(std::string(path));
 }
 
-std::vector<std::string> Content::KnownTemplates() const {
-    std::vector<std::string> paths;
-    for (const auto& [path, node] : templates_) paths.push_back(path);
-    return paths;
-}
+std::vector<std::string> Content::KnownTemplates() const { return PathsOf(templates_); }
+
+std::vector<std::string> Content::KnownDocuments() const { return PathsOf(documents_); }
 
 int Content::Layer(const Node& node) {
     const Node* named = ParseInt(node.AsText()) ? &node : Document("layers.yaml").At("names").Find(node.text);

@@ -38,6 +38,9 @@ public:
     void Forget(std::string_view path);
     /// The paths that `Template` has been asked for, so that a check can load the prefabs that fields name.
     std::vector<std::string> KnownTemplates() const;
+    /// Likewise for `Document`.
+    std::vector<std::string> KnownDocuments() const;
+    const std::vector<std::string>& Folders() const { return folders_; }
 
     /// The T made from that file by `T(Content&, const std::string& path)`, made on first use and kept.
     template <class T>

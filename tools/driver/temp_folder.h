@@ -12,7 +12,7 @@ namespace bw {
 /// A new empty folder that goes with this object.
 class TempFolder {
 public:
-    TempFolder() : path_(std::filesystem::temp_directory_path() / "brimwold-test-XXXXXX") {
+    TempFolder() : path_(std::filesystem::temp_directory_path() / "brimwold-XXXXXX") {
         if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
     }
     ~TempFolder() {

@@ -1,0 +1,60 @@
+#include "driver/verify.h"
+#include "support/game_fixture.h"
+
+namespace bw {
+namespace {
+
+using ::testing::HasSubstr;
+using Tool = GameFixture;
+
+/// What the call throws as an Error; empty when it throws nothing.
+template <class Error, class Call>
+std::string Complaint(Call call) {
+    try {
+        call();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return {};
+}
+
+TEST_F(Tool, AFailingLineIsNamedAndNonsenseIsAUsageError) {
+    for (const char* line : {"jump", "wait soon", "boot now", "tap", "type \"open", "level Moon:1", "finger 1 up", "clock noon"}) {
+        EXPECT_THAT(Complaint<UsageError>([&] { Play(fmt::format("boot # start\n{}", line)); }), HasSubstr("script:2: ")) << line;
+    }
+    for (const char* line : {"tap Nothing", "tap 40,0", "expect shown ShopPanel", "expect hidden Home", "until ShopPanel",
+                             "expect pref Coin 7", "expect log \"no such line\""}) {
+        EXPECT_THAT(Complaint<CheckFailure>([&] { Play(line); }), HasSubstr(line));
+    }
+}
+
+TEST_F(Tool, VerifyRefusesEveryKindOfFalseProof) {
+    struct Case {
+        const char* proof;
+        const char* extra;
+        const char* complaint;
+    };
+    const Case cases[] = {
+        {"{win: [tap Right], lose: [tap Wrong]}", "", ""},
+        {"{win: [tap Wrong, tap Right]}", "", "the win proof loses"},
+        {"{win: [wait 1]}", "", "the win proof has no result"},
+        {"{win: [tap Right], lose: [tap Right]}", "", "the lose proof wins"},
+        {"{win: [tap Right]}", "Animator: {states: {idle: {events: {9: Host.Win}}}}", "left alone: it wins"},
+        {"{win: [tap Right]}", "Animator: {states: {idle: {events: {1: Play(unknown)}}}}", "engine fault"},
+    };
+    for (const Case& test : cases) {
+        content.AddFile("levels/IQ/Level 1.yaml", fmt::format(R"(
+use: teaser/iq
+things:
+  - {{name: Host, N12: {{canLose: true}}, {}}}
+  - {{name: Right, at: [1, 0], BoxCollider: {{}}, N12_item: {{levelS: Host, right: true}}}}
+  - {{name: Wrong, at: [-1, 0], BoxCollider: {{}}, N12_item: {{levelS: Host}}}}
+proof: {})", test.extra, test.proof));
+        const std::string complaint = Complaint<CheckFailure>([&] { VerifyLevel(content, {GameMode::IQ, 1}, {}, 1); });
+        EXPECT_THAT(complaint, HasSubstr(test.complaint)) << test.proof;
+        EXPECT_EQ(complaint.empty(), *test.complaint == 0) << complaint;
+    }
+}
+
+}  // namespace
+}  // namespace bw
