@@ -43,7 +43,8 @@ TEST(WholeGame, TheSameScriptAndSeedGiveTheSameRunWithAndWithoutDrawing) {
         playtest.afterTick = [&] {
             if (draw && Time::TickCount() % 20 == 0) playtest.Running().GetRenderer().Capture(54, 96);
         };
-        RunScript(playtest, ParseScript("level Block:3\nplay win\nuntil ResultPanel\nlevel IQ:1\nplay win", "run"));
+        RunScript(playtest,
+                  ParseScript("level Block:3\nplay win\nuntil ResultPanel\nlevel IQ:1\nplay win", "run"));
         return World::Current().StateHash();
     };
     const platform::Window surface(platform::Window::Kind::Offscreen, {54, 96});
@@ -73,7 +74,8 @@ TEST(WholeGame, AKillDuringClearsAndPurchasesLeavesTheBooksBalanced) {
         until ShopPanel
         tap ShopPanel/Skin2
         tap ShopPanel/BuySelected
-        wait 3)", "shopping");
+        wait 3)",
+                                      "shopping");
     // A run repeats exactly, so a rehearsal tells in which ticks the coins change.
     List<int> payingTicks;
     {

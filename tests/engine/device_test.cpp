@@ -1,9 +1,9 @@
 #include "engine/device/device.h"
 
+#include "driver/temp_folder.h"
 #include "engine/device/date_time.h"
 #include "engine/device/prefs.h"
 #include "engine/input/input.h"
-#include "driver/temp_folder.h"
 #include "support/world_fixture.h"
 
 namespace bw {

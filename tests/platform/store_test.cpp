@@ -14,8 +14,8 @@
 #include <functional>
 #include <random>
 
-#include "platform/platform_error.h"
 #include "driver/temp_folder.h"
+#include "platform/platform_error.h"
 
 namespace bw::platform {
 namespace {

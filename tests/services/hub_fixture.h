@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "driver/temp_folder.h"
 #include "services/ads/master_ads_controller.h"
 #include "services/master_control.h"
 #include "services/support/data_files.h"
-#include "driver/temp_folder.h"
 #include "support/world_fixture.h"
 
 namespace bw {

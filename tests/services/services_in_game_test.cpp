@@ -1,3 +1,4 @@
+#include "driver/temp_folder.h"
 #include "engine/device/prefs.h"
 #include "engine/render/picture.h"
 #include "frame/service_hub.h"
@@ -6,7 +7,6 @@
 #include "services/promotion/cross_promote_controller.h"
 #include "services/support/data_files.h"
 #include "support/game_fixture.h"
-#include "driver/temp_folder.h"
 
 namespace bw {
 namespace {

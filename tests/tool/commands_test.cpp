@@ -19,11 +19,14 @@ std::string Complaint(Call call) {
 }
 
 TEST_F(Tool, AFailingLineIsNamedAndNonsenseIsAUsageError) {
-    for (const char* line : {"jump", "wait soon", "boot now", "tap", "type \"open", "level Moon:1", "finger 1 up", "clock noon"}) {
-        EXPECT_THAT(Complaint<UsageError>([&] { Play(fmt::format("boot # start\n{}", line)); }), HasSubstr("script:2: ")) << line;
+    for (const char* line : {"jump", "wait soon", "boot now", "tap", "type \"open", "level Moon:1",
+                             "finger 1 up", "clock noon"}) {
+        EXPECT_THAT(Complaint<UsageError>([&] { Play(fmt::format("boot # start\n{}", line)); }),
+                    HasSubstr("script:2: "))
+            << line;
     }
-    for (const char* line : {"tap Nothing", "tap 40,0", "expect shown ShopPanel", "expect hidden Home", "until ShopPanel",
-                             "expect pref Coin 7", "expect log \"no such line\""}) {
+    for (const char* line : {"tap Nothing", "tap 40,0", "expect shown ShopPanel", "expect hidden Home",
+                             "until ShopPanel", "expect pref Coin 7", "expect log \"no such line\""}) {
         EXPECT_THAT(Complaint<CheckFailure>([&] { Play(line); }), HasSubstr(line));
     }
 }
@@ -49,8 +52,11 @@ things:
   - {{name: Host, N12: {{canLose: true}}, {}}}
   - {{name: Right, at: [1, 0], BoxCollider: {{}}, N12_item: {{levelS: Host, right: true}}}}
   - {{name: Wrong, at: [-1, 0], BoxCollider: {{}}, N12_item: {{levelS: Host}}}}
-proof: {})", test.extra, test.proof));
-        const std::string complaint = Complaint<CheckFailure>([&] { VerifyLevel(content, {GameMode::IQ, 1}, {}, 1); });
+proof: {})",
+                                                              test.extra, test.proof));
+        const std::string complaint = Complaint<CheckFailure>([&] {
+            VerifyLevel(content, {GameMode::IQ, 1}, {}, 1);
+        });
         EXPECT_THAT(complaint, HasSubstr(test.complaint)) << test.proof;
         EXPECT_EQ(complaint.empty(), *test.complaint == 0) << complaint;
     }

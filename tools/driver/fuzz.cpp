@@ -9,6 +9,7 @@
 #include "driver/mutate.h"
 #include "driver/temp_folder.h"
 #include "driver/workers.h"
+#include "engine/content/content.h"
 #include "frame/flow/level_manager.h"
 
 namespace bw {
@@ -78,11 +79,13 @@ void PlayOn(Content& content, const PlaytestOptions& options) {
     if (!report.empty()) throw CheckFailure(report.substr(0, report.find('\n')));
 }
 
-void FuzzSave(Content& content, const PlaytestOptions& options, const TempFolder& folder, RandomStream& random) {
+void FuzzSave(Content& content, const PlaytestOptions& options, const TempFolder& folder,
+              RandomStream& random) {
     PlayOn(content, options);
     if (random.Range(0, 3) == 0) {
         folder.Write("save.db", MutateBytes(folder.Read("save.db"), random));
-        if (random.Range(0, 3) == 0) folder.Write("save.backup.db", MutateBytes(folder.Read("save.backup.db"), random));
+        if (random.Range(0, 3) == 0)
+            folder.Write("save.backup.db", MutateBytes(folder.Read("save.backup.db"), random));
         return;
     }
     platform::Store store;
@@ -90,9 +93,13 @@ void FuzzSave(Content& content, const PlaytestOptions& options, const TempFolder
     for (const auto& [key, value] : platform::StoredValues(store.Values())) {
         if (random.Range(0, 4) != 0) continue;
         const std::string& token = NastyToken(random);
-        const platform::StoredValue odd[] = {token, static_cast<int>(std::strtol(token.c_str(), nullptr, 10)), std::strtof(token.c_str(), nullptr)};
+        const platform::StoredValue odd[] = {token, static_cast<int>(std::strtol(token.c_str(), nullptr, 10)),
+                                             std::strtof(token.c_str(), nullptr)};
         const std::string* text = std::get_if<std::string>(&value);
-        const int kind = random.Range(0, 4) == 0 ? random.Range(0, 3) : text ? 0 : std::holds_alternative<int>(value) ? 1 : 2;
+        const int kind = random.Range(0, 4) == 0              ? random.Range(0, 3)
+                         : text                               ? 0
+                         : std::holds_alternative<int>(value) ? 1
+                                                              : 2;
         store.Set(key, text && random.Range(0, 2) == 0 ? MutateText(*text, random) : odd[kind]);
     }
 }

@@ -91,7 +91,8 @@ private:
             return FuzzCommand(context, fuzz_);
         });
         fuzz.add_option("TARGET", names_, "content, save, settings or remote")->required()->expected(1);
-        fuzz.add_option("--seconds", fuzz_.seconds, "0 runs the one case of --seed")->check(CLI::NonNegativeNumber);
+        fuzz.add_option("--seconds", fuzz_.seconds, "0 runs the one case of --seed")
+            ->check(CLI::NonNegativeNumber);
 
         Add("lint", "Load all content and check its texts", LintCommand);
         Add("components", "List the components and how many levels and scenes hold each", ComponentsCommand);

@@ -70,7 +70,10 @@ List<Ref<Object>> PressableButtons() {
 class Monkey {
 public:
     Monkey(Content& content, const PlaytestOptions& options, NetworkUse network)
-        : playtest_(content, options), random_(~options.seed), levels_(SelectLevels(content, {})), network_(network) {
+        : playtest_(content, options),
+          random_(~options.seed),
+          levels_(SelectLevels(content, {})),
+          network_(network) {
         playtest_.devices.network.switchedOn = network == NetworkUse::Switched;
         playtest_.stopAtFault = false;
         playtest_.afterTick = [this] { ++ticks_; };

@@ -45,7 +45,8 @@ JobResult Collect(int waitStatus, FILE* output) {
     std::rewind(output);
     for (int letter = std::fgetc(output); letter != EOF; letter = std::fgetc(output))
         result.text += static_cast<char>(letter);
-    if (!result.ok && result.text.empty()) result.text = fmt::format("died with status {}", WEXITSTATUS(waitStatus));
+    if (!result.ok && result.text.empty())
+        result.text = fmt::format("died with status {}", WEXITSTATUS(waitStatus));
     return result;
 }
 

@@ -94,9 +94,13 @@ void Content::Forget(std::string_view path) {
     documents_.erase(std::string(path));
 }
 
-std::vector<std::string> Content::KnownTemplates() const { return PathsOf(templates_); }
+std::vector<std::string> Content::KnownTemplates() const {
+    return PathsOf(templates_);
+}
 
-std::vector<std::string> Content::KnownDocuments() const { return PathsOf(documents_); }
+std::vector<std::string> Content::KnownDocuments() const {
+    return PathsOf(documents_);
+}
 
 int Content::Layer(const Node& node) {
     const Node* named = ParseInt(node.AsText()) ? &node : Document("layers.yaml").At("names").Find(node.text);
