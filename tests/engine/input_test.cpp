@@ -148,6 +148,17 @@ TEST_F(InputTest, RightClicksParkUpToThreeFingersBesideTheMouse) {
     EXPECT_EQ(Touches(), "");
 }
 
+TEST_F(InputTest, OnlyADragThatBeginsOnAParkedFingerTakesThemAlong) {
+    for (float x : {100, 200}) RightClick(x, 10);
+    After({MouseEvent{Down, MouseButton::Left, 300, 10}});
+    After({MouseEvent{Move, MouseButton::None, 200, 10}});
+    EXPECT_EQ(Touches(), "0:Moved@200 1:Stationary@100 2:Stationary@200 ");
+    After({MouseEvent{Up, MouseButton::Left, 200, 10}});
+    After({MouseEvent{Down, MouseButton::Left, 200, 10}});
+    After({MouseEvent{Move, MouseButton::None, 250, 10}});
+    EXPECT_EQ(Touches(), "0:Moved@250 1:Moved@150 2:Moved@250 ");
+}
+
 TEST_F(InputTest, CtrlDragMirrorsASecondFingerAboutWhereCtrlWentDown) {
     After({MouseEvent{Move, MouseButton::None, 200, 50}, KeyEvent{Key::Control},
            MouseEvent{Down, MouseButton::Left, 300, 50}});

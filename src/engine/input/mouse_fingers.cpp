@@ -1,6 +1,7 @@
 #include "engine/input/mouse_fingers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace bw {
 namespace {
@@ -13,7 +14,8 @@ constexpr int kMostParked = 3;
 }  // namespace
 
 void MouseFingers::Handle(const platform::MouseEvent& event) {
-    cursor_ = {event.x, event.y};
+    const Vec2 before = std::exchange(cursor_, Vec2{event.x, event.y});
+    if (pressed_ && carrying_) CarryParked(cursor_ - before);
     if (event.button == MouseButton::Right) {
         if (event.action == PointerAction::Down) ParkOrLift();
     } else if (event.action == PointerAction::Down) {
@@ -30,6 +32,7 @@ void MouseFingers::Handle(const platform::MouseEvent& event) {
 void MouseFingers::Press() {
     if (pressed_) return;
     pressed_ = true;
+    carrying_ = ParkedAtCursor() >= 0;
     tracker_.Queue(PointerAction::Down, 0, cursor_);
     if (!controlHeld_) return;
     pivot_ = PivotForPress();
@@ -42,14 +45,25 @@ void MouseFingers::ParkOrLift() {
         tracker_.Queue(PointerAction::Up, finger->id, finger->screen);
         parked_.erase(finger);
     };
-    const auto hit = std::find_if(parked_.begin(), parked_.end(), [&](const Finger& finger) {
-        return Distance(finger.screen, cursor_) <= DesktopPhone::FingerRadius();
-    });
-    if (hit != parked_.end()) return lift(hit);
-
+    if (const int hit = ParkedAtCursor(); hit >= 0) return lift(parked_.begin() + hit);
     if (parked_.Count() == kMostParked) lift(parked_.begin());
     parked_.push_back({FreeId(), cursor_});
     tracker_.Queue(PointerAction::Down, parked_.back().id, cursor_);
+}
+
+void MouseFingers::CarryParked(Vec2 by) {
+    if (by == Vec2{}) return;
+    for (Finger& finger : parked_) {
+        finger.screen += by;
+        tracker_.Queue(PointerAction::Move, finger.id, finger.screen);
+    }
+}
+
+int MouseFingers::ParkedAtCursor() const {
+    for (int i = 0; i < parked_.Count(); ++i) {
+        if (Distance(parked_[i].screen, cursor_) <= DesktopPhone::FingerRadius()) return i;
+    }
+    return -1;
 }
 
 void MouseFingers::SetControl(bool held) {

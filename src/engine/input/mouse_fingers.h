@@ -8,7 +8,8 @@
 namespace bw {
 
 /// Makes fingers with a mouse: the left button is finger 0, a right click parks or lifts another, and a drag
-/// with Ctrl held has a mirror image about the point where Ctrl went down.
+/// with Ctrl held has a mirror image about the point where Ctrl went down. A drag that begins on a
+/// parked finger takes all the parked ones along.
 class MouseFingers {
 public:
     explicit MouseFingers(TouchTracker& tracker) : tracker_(tracker) {}
@@ -29,6 +30,9 @@ private:
 
     void Press();
     void ParkOrLift();
+    void CarryParked(Vec2 by);
+    /// The index of the parked finger under the cursor, or -1.
+    int ParkedAtCursor() const;
     int FreeId() const;
     /// Never so near the cursor that the two fingers would begin on one spot.
     Vec2 PivotForPress() const;
@@ -39,6 +43,7 @@ private:
     Vec2 pivot_;
     bool controlHeld_ = false;
     bool pressed_ = false;
+    bool carrying_ = false;
     std::optional<int> mirrorId_;
     List<Finger> parked_;  ///< Oldest first.
 };

@@ -48,7 +48,7 @@ Sequence LevelHost::StartIE() {
 
 Sequence LevelHost::WinIE() {
     GameManager::instance->PassLevel();
-    GameManager::instance->EndGame();
+    if (protocol.winEndsGame) GameManager::instance->EndGame();
     if (protocol.winWait > 0) co_await Seconds(protocol.winWait);
     GameManager::instance->Win();
 }

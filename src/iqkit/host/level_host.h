@@ -33,6 +33,7 @@ public:
 struct Protocol {
     float startWait = 0.5f;    ///< Until the play gate opens; 0 opens it at once.
     float winWait = 0.5f;      ///< From the right answer to the result.
+    bool winEndsGame = true;   ///< The right answer closes the gate.
     bool loseEndsGame = true;  ///< A loss closes the gate; otherwise the player may go on trying.
     float loseWait = 0.5f;     ///< From the loss to the two below.
     bool wrongMark = false;

@@ -1,0 +1,24 @@
+#include "iqkit/host/shared_hosts.h"
+#include "iqkit/teaser.h"
+
+namespace bw {
+
+/// Wins when it is let go clear of its mark.
+class N2_Cloud : public DragItem {
+public:
+    Ref<N12> levelS;
+
+    static void Describe(Schema<N2_Cloud>& s) {
+        s.Required("levelS", &N2_Cloud::levelS);
+        s.Required("DP", &N2_Cloud::home);
+    }
+
+private:
+    void OnDrop() override {
+        constexpr float kClear = 0.7f;
+        if (DistanceTo(*home) > kClear) levelS->Win();
+    }
+};
+BW_COMPONENT(N2_Cloud);
+
+}  // namespace bw

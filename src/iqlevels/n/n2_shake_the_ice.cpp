@@ -1,0 +1,46 @@
+#include "engine/animation/animator.h"
+#include "iqkit/input/hosted_tap_item.h"
+#include "iqkit/input/shake.h"
+#include "iqkit/teaser.h"
+
+namespace bw {
+
+/// The player shakes the ice off something and then taps it.
+class N2 : public LevelHost {
+public:
+    Ref<Animator> Ice;  ///< Its state "win" must take away whatever keeps presses from the prize.
+
+    N2() : LevelHost({.startWait = 0.3f, .winEndsGame = false, .loseEndsGame = false}) {}
+
+    static void Describe(Schema<N2>& s) {
+        s.Inherit<LevelHost>();
+        s.Required("Ice", &N2::Ice);
+        s.Method("PreWin", &N2::PreWin);
+    }
+
+    void PreWin() { Ice->Play("win"); }
+};
+BW_COMPONENT(N2);
+
+/// Breaks the ice at the first shake.
+class N2_Add : public Component {
+public:
+    Ref<N2> levelS;
+
+    static void Describe(Schema<N2_Add>& s) { s.Required("levelS", &N2_Add::levelS); }
+
+    void Start() override { Shake::instance->Check(); }
+
+    void Update() override {
+        if (CanPlay() && Shake::instance->TakeShake()) levelS->PreWin();
+    }
+};
+BW_COMPONENT(N2_Add);
+
+/// The prize in the ice.
+class N2_Fish : public HostedTapItem<N2> {
+    void OnTap() override { levelS->Win(); }
+};
+BW_COMPONENT(N2_Fish);
+
+}  // namespace bw
