@@ -21,10 +21,10 @@ public:
     Ref<Animator> face;  ///< Carries both images. States: idle, picked, hinted, refused, eaten, flip.
     Sprite defaultSprite, pickSlot, suggestSlot;
 
-    int key = 0;          ///< The kind: an index into either picture set.
-    int indexX = 0;       ///< The row.
-    int indexY = 0;       ///< The column.
-    bool isHide = false;  ///< The tile is gone.
+    int key = 0;         ///< The kind: an index into either picture set.
+    int indexX = 0;      ///< The row.
+    int indexY = 0;      ///< The column.
+    bool isHide = true;  ///< There is no tile here.
     SlotData slotData;
 
     static void Describe(Schema<Slot>& s);
