@@ -6,6 +6,7 @@
 #include "pinpull/mechanisms/rope.h"
 #include "pinpull/pools/rock_spawner.h"
 #include "pinpull/room_fixture.h"
+#include "pinpull/tags.h"
 
 namespace bw {
 namespace {
@@ -80,6 +81,17 @@ TEST_F(MechanismTest, PortalsPassAThingOnceAndKeepNothingThatCannotComeOut) {
     EXPECT_EQ(Thing("Rock").LocalScale(), Vec2(-0.8f, 0.8f));
     EXPECT_NEAR(Thing("Kite").Position().x, -1.7f, 0.01f);
     EXPECT_NEAR(Thing("Pin/Bar").Position().x, -0.2f, 0.01f);
+}
+
+TEST_F(MechanismTest, AQuickPortalPassesEveryDropAndTheySpreadOut) {
+    Open(R"(
+walls: [[[-2.1, 1.5], [-1.2, 0.3], [-0.3, 1.5], [-0.3, 3]]]
+dynamic:
+  - {use: portal, name: a, at: [-1.2, 0.8], other: b, quick: true}
+  - {use: portal, name: b, at: [1, -1], other: a, quick: true}
+  - {use: water, at: [-1.2, 2.3], DropCount: 25})");
+    Play("wait 5");
+    for (const Ref<Object>& drop : FindAllTagged(Tags::kLiquid)) EXPECT_LT(drop->Position().y, -3);
 }
 
 TEST_F(MechanismTest, APooledThingCaughtInAPortalIsWholeWhenTheLevelEnds) {

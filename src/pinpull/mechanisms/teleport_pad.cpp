@@ -11,6 +11,7 @@ constexpr float kShrinkPerFrame = 0.2f;
 constexpr float kGrowPerFrame = 0.3f;
 /// A scale within this of its goal has got there.
 constexpr float kScaleReached = 0.02f;
+constexpr float kScatter = 0.05f;
 constexpr float kSoundPause = 0.4f;
 
 /// One of two portals. What falls or walks into either comes out of the other, once.
@@ -82,7 +83,8 @@ private:
 
     Sequence DoSpitOut(Traveller traveller, Vec2 scale) {
         Admit(traveller);
-        traveller.body->SetPosition(Position());
+        // Drops that all left from one point would stack up into a pillar.
+        traveller.body->SetPosition(Position() + Vec2(Random().Range(-kScatter, kScatter), 0));
         const float fullWidth = std::abs(traveller.defaultScale.x) - kScaleReached;
         while (!isQuick && traveller.body && std::abs(scale.x) < fullWidth) {
             scale = Lerp(scale, traveller.defaultScale, kGrowPerFrame);
