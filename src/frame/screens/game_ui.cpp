@@ -145,8 +145,13 @@ void GameUI::SetUpTilePanel(GameMode mode) {
 }
 
 void GameUI::SetQuestionText(Color color) {
+    constexpr Color kQuestionHalo = Color::Hex(0xfffaf0);
     ShowText(*questionText, Localize(Loc::ID::Question(Game().currentMode, Game().currentLevel)));
     questionText->color = color.a == 0 ? defaultQuestColor : color;
+    // The halo that lifts the words off a busy scene must be dark behind light ones.
+    const Color ink = questionText->color;
+    const bool isLight = ink.r + ink.g + ink.b > 2;
+    questionText->outlineColor = isLight ? defaultQuestColor : kQuestionHalo;
 }
 
 void GameUI::UpdateHeart(int count) {

@@ -7,12 +7,22 @@ namespace bw {
 void MiniPuzzle::Describe(Schema<MiniPuzzle>& s) {
     s.Optional("onWin", &MiniPuzzle::onWin);
     s.Optional("onLose", &MiniPuzzle::onLose);
+    s.Optional("winWait", &MiniPuzzle::winWait).Min(0);
 }
 
 void MiniPuzzle::Solve() {
     if (CurrentMap()->isFinished) return;
-    CurrentMap()->Check();
+    StartSequence(FinishAfterWait());
     onWin();
+}
+
+Sequence MiniPuzzle::FinishAfterWait() {
+    if (winWait > 0) {
+        CurrentMap()->isFinished = true;  // Nothing that the player does meanwhile can lose.
+        co_await Seconds(winWait);
+        CurrentMap()->isFinished = false;
+    }
+    CurrentMap()->Check();
 }
 
 void MiniPuzzle::Fail() {

@@ -10,6 +10,8 @@ class MiniPuzzle : public Component {
 public:
     /// The level's own flourishes, for a result that counts.
     Event<> onWin, onLose;
+    /// Seconds for `onWin` before the result screen covers it; the puzzle's object must stay shown that long.
+    float winWait = 0;
 
     static void Describe(Schema<MiniPuzzle>& s);
 
@@ -18,6 +20,9 @@ protected:
     void Fail();
     /// A stray tap, which the map's allowance decides about.
     void Miss();
+
+private:
+    Sequence FinishAfterWait();
 };
 
 /// The mini-puzzles' sounds, at their usual volume.

@@ -36,6 +36,7 @@ public:
     void Update() override {
         constexpr Vec2 kFingertip{0.3f, 0.3f};
         if (!Input::PointerPressed() || Input::IsOverInterface() || !IsPanelGateOpen()) return;
+        if (GameController::Instance->IsDecided()) return;
         const RaycastHit hit = Physics::BoxCast(Input::PointerWorld(), kFingertip, 0, {});
         const Ref<OddPoint> point = hit ? hit.collider->GetComponent<OddPoint>() : nullptr;
         if (!point || point->isSelected) {
