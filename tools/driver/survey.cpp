@@ -18,6 +18,9 @@ constexpr int kSampledOrders = 120;
 /// The least that a guessing player waits after a move, and the most after the last.
 constexpr float kPauseSeconds = 2.5f;
 constexpr float kPatienceSeconds = 10;
+constexpr float kGlanceSeconds = 0.5f;
+constexpr int kMostGlances = 16;
+constexpr float kStandingStill = 0.05f;
 
 /// One thing that the player does, and the seconds that it needs to take effect.
 struct Move {
@@ -133,6 +136,14 @@ private:
             if (World::Current().FaultCount() > 0) throw;
         }
         if (!results.First()) PlayMoves(playtest, {}, pause);
+        // Nobody pulls another pin while the hero is on his way, or while the level is counting down its end.
+        for (int glances = 0; glances < kMostGlances && !results.First(); ++glances) {
+            const Ref<LevelActor> hero = CurrentMap()->torvik;
+            const Vec2 before = hero ? hero->Position() : Vec2{};
+            PlayMoves(playtest, {}, kGlanceSeconds);
+            const bool walking = hero && Distance(hero->Position(), before) > kStandingStill;
+            if (!walking && !CurrentMap()->isFinished) break;
+        }
         return results.First();
     }
 
