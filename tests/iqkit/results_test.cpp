@@ -1,5 +1,6 @@
 // What a teaser reports, and what it must not: one mistake is one loss, and the first result stands.
 
+#include "driver/target.h"
 #include "frame/flow/game_controller.h"
 #include "iqkit/order/order_record.h"
 #include "support/game_fixture.h"
@@ -82,6 +83,19 @@ TEST_F(TeaserResults, OneLiftedFingerIsOneLossHoweverManyAreHeld) {
             finger 1 up
             wait 0.5)");
     EXPECT_EQ(Results(), "L");
+}
+
+TEST_F(TeaserResults, RightClicksHoldThreeThingsAtOnce) {
+    using enum platform::PointerAction;
+    Play("level IQ:41\nwait 1\ntap Plant\nwait 1");
+    for (const char* leak : {"Leak1", "Leak2", "Leak3"}) {
+        const Vec2 at = PressPoint(*FindShown(leak));
+        for (const auto action : {Down, Up})
+            playtest.devices.input.Push(platform::MouseEvent{action, platform::MouseButton::Right, at.x, at.y});
+        Play("wait 0.5");
+    }
+    Play("wait 1");
+    EXPECT_EQ(Results(), "W");
 }
 
 TEST_F(TeaserResults, AFingerLiftedUnderAPopupHoldsNothing) {
