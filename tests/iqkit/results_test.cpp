@@ -91,7 +91,8 @@ TEST_F(TeaserResults, RightClicksHoldThreeThingsAtOnce) {
     for (const char* leak : {"Leak1", "Leak2", "Leak3"}) {
         const Vec2 at = PressPoint(*FindShown(leak));
         for (const auto action : {Down, Up})
-            playtest.devices.input.Push(platform::MouseEvent{action, platform::MouseButton::Right, at.x, at.y});
+            playtest.devices.input.Push(
+                platform::MouseEvent{action, platform::MouseButton::Right, at.x, at.y});
         Play("wait 0.5");
     }
     Play("wait 1");
