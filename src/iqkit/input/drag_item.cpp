@@ -82,8 +82,11 @@ Rect TouchDragItem::GrabArea() const {
 
 void TouchDragItem::Update() {
     for (const Touch& touch : Input::Touches()) {
-        if (BeginsIn(touch, GrabArea()) && (fingers_ == Fingers::Any || touch.id == Input::Touches()[0].id))
+        if (BeginsIn(touch, GrabArea()) && (fingers_ == Fingers::Any || touch.id == Input::Touches()[0].id)) {
+            // The newest finger on it takes over, which is also how a mouse hands it to a parked finger.
+            if (AcceptsPress()) LetGo();
             Grab(touch);
+        }
         touch.IsEnding() ? Release(touch) : Carry(touch);
     }
 }
