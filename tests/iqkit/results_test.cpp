@@ -3,29 +3,12 @@
 #include "driver/target.h"
 #include "frame/flow/game_controller.h"
 #include "iqkit/order/order_record.h"
-#include "support/game_fixture.h"
+#include "support/teaser_fixture.h"
 
 namespace bw {
 namespace {
 
-class TeaserResults : public GameFixture {
-protected:
-    /// Opens a level made of these things, in place of the mode's first.
-    void Open(const std::string& mode, const std::string& things) {
-        content.AddFile("levels/" + mode + "/Level 1.yaml", "use: teaser/iq\nthings:" + things);
-        Play("level " + mode + ":1\nwait 1");
-    }
-
-    /// The results so far, such as "LLW".
-    static std::string Results() {
-        std::string letters;
-        for (const AttemptResult& result : GameController::Instance->results)
-            letters += result.won ? 'W' : 'L';
-        return letters;
-    }
-
-    static int Attempts() { return GameController::Instance->playCount; }
-};
+using TeaserResults = TeaserFixture;
 
 constexpr const char* kChoices = R"(
   - {name: Host, N12: {canLose: true, timeWaitEndAdditional: 1}}

@@ -1,0 +1,95 @@
+// Where a dragged thing ends up.
+
+#include "support/teaser_fixture.h"
+
+namespace bw {
+namespace {
+
+struct Drop {
+    const char* name;
+    const char* item;  ///< Its component. It begins at (0, -2); "Full" holds a child, and the others none.
+    const char* point;
+    Vec2 rest;
+    const char* parent;  ///< Null while it has not changed.
+};
+
+class Drops : public TeaserFixture, public ::testing::WithParamInterface<Drop> {};
+
+TEST_P(Drops, EndWhereTheItemsRuleSays) {
+    const Drop& drop = GetParam();
+    Open("IQ", std::string(R"(
+  - {name: Host, N12: {}}
+  - {use: area, size: 2, each: [{name: Full, children: [{name: Load}]}, {name: Near, at: [1, 0]}, {name: Far, at: [2, 0]}]}
+  - {name: Item, at: [0, -2], BoxCollider: {size: 1}, )") +
+                   drop.item + "}");
+    const Ref<Object> item = FindObject("Item");
+    const Ref<Object> parent = drop.parent ? FindObject(drop.parent) : item->Parent();
+    Play(std::string("drag Item ") + drop.point + "\nwait 1");
+    EXPECT_LT(Distance(item->Position(), drop.rest), 0.03f);
+    EXPECT_EQ(item->Parent().Get(), parent.Get());
+}
+
+constexpr const char* kOne = "NL_ItemMoveToDes: {desP: Full, isDistanceToDes: true, stayDefault: true}";
+constexpr const char* kOneIfEmpty =
+    "NL_ItemMoveToDes: {desP: Full, isDistanceToDes: true, stayDefault: true, checkChild: true}";
+constexpr const char* kPulled = "NL_ItemMoveToDes2: {desP: [Full, Far], checkChild: true, stayDefault: true}";
+constexpr const char* kNearest =
+    "NL_ItemMoveToDes2: {desP: [Full, Far, Near], isDistanceToDes: true, checkChild: true}";
+constexpr const char* kExact = "NV_ItemChildMoving: {listDesP: [Full, Near]}";
+constexpr const char* kSlot =
+    "NV_ItemChildMovingWithBoxColliderInRightArea: {listDesP: [Full, Far, Near], stayDefault: true}";
+constexpr const char* kSecond =
+    "NL_ItemMoveToDes3: {listDesP: [Near, Full], checkChildCount: true, childRequire: 1}";
+
+const Drop kDrops[] = {
+    {"InReach", kOne, "0,0.9", {0, 0}, nullptr},
+    {"OutOfReach", kOne, "0,1.1", {0, -2}, nullptr},
+    {"RefusedLiesWhereItFell", kOneIfEmpty, "0,0.5", {0, 0.5f}, nullptr},
+    {"BarelyPulled", kPulled, "0.9,-2", {0, -2}, nullptr},
+    {"PulledToFirstWilling", kPulled, "-1.1,-2", {2, 0}, "Far"},
+    {"NearestWilling", kNearest, "0.3,0", {1, 0}, "Near"},
+    {"NearerOfTwo", kNearest, "1.4,0", {1, 0}, "Near"},
+    {"RightOnAnEmptyTarget", kExact, "1,0.4", {1, 0}, "Near"},
+    {"NeverOnAFullOne", kExact, "0.3,0", {0.3f, 0}, nullptr},
+    {"FirstFreeSlot", kSlot, "1.2,0", {2, 0}, "Far"},
+    {"OnlyAFullSlot", kSlot, "-0.5,0", {0, -2}, nullptr},
+    {"SlotWithTheRightCount", kSecond, "0.8,0", {0, 0}, "Full"},
+};
+INSTANTIATE_TEST_SUITE_P(Teasers, Drops, ::testing::ValuesIn(kDrops),
+                         [](const auto& test) { return test.param.name; });
+
+using DragProps = TeaserFixture;
+
+TEST_F(DragProps, ABoxNeverFallsIntoOneThatItHolds) {
+    Open("IQ", R"(
+  - use: nesting_box
+    width: 1
+    color: "#ffffff"
+    front: 2
+    back: 1
+    others: [Big, Small]
+    each: [{name: Big, at: [-2, 0], room: 2, capacity: 1}, {name: Small, at: [2, 0], room: 1, capacity: 2}])");
+    Play("drag Small Big\nwait 0.5\ndrag Big 0,0");
+    EXPECT_EQ(FindObject("Small")->Parent().Get(), FindObject("Big").Get());
+    EXPECT_EQ(FindObject("Big")->Position(), Vec2(-2, 0));
+}
+
+TEST_F(DragProps, AWeightLeavesItsOldPanAndOustsTheOneInItsNewPan) {
+    Play("level IQ:21\nwait 1\ndrag Pig RightPan\ndrag Elephant RightPan\nwait 2");
+    EXPECT_EQ(FindObject("LeftPan")->ChildCount(), 0);
+    EXPECT_EQ(FindObject("RightPan")->Children(), List<Ref<Object>>{FindObject("Elephant")});
+    EXPECT_EQ(Results(), "");
+}
+
+TEST_F(DragProps, AHeldThingPassesToAFingerThatLandsOnItButIgnoresOthers) {
+    Open("IQ", R"(
+  - {name: Host, N12: {}}
+  - {name: Lid, BoxCollider: {size: 1}, MovableItemWithTouch: {stayDefault: true}})");
+    Play("finger 1 down 0,0\nfinger 1 move 0,2\nfinger 2 down 0,2\nfinger 1 up\ntap 0,0");
+    EXPECT_NEAR(FindObject("Lid")->Position().y, 2, 0.03f);
+    Play("finger 2 up\nwait 0.1");
+    EXPECT_EQ(FindObject("Lid")->Position(), Vec2());
+}
+
+}  // namespace
+}  // namespace bw

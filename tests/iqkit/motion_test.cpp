@@ -1,0 +1,104 @@
+// Timed moves, paths and steering, and that none of a level's motion outlives it.
+
+#include "engine/render/camera.h"
+#include "frame/popups/message_panel.h"
+#include "iqkit/input/shake.h"
+#include "iqkit/motion/camera_script.h"
+#include "iqkit/motion/move.h"
+#include "iqkit/motion/smooth_follow.h"
+#include "support/teaser_fixture.h"
+
+namespace bw {
+namespace {
+
+using TeaserMotion = TeaserFixture;
+
+constexpr const char* kShakeToWin = "\n  - {name: Host, N12: {}, CheckShakeCallEvetn: {myEvent: Host.Win}}";
+
+TEST_F(TeaserMotion, AGlideTakesItsWholeTimeAtAnEvenSpeed) {
+    Open("IQ", "\n  - {name: Thing}");
+    const Ref<Object> thing = FindObject("Thing");
+    for (const float seconds : {0.4f, 2.f}) {
+        thing->SetPosition({});
+        CameraScript::instance->StartSequence(Move::MoveObjectOverSecond(thing, {4, 0}, seconds));
+        playtest.Wait(seconds * 0.75f);
+        EXPECT_NEAR(thing->Position().x, 3, 0.35f) << seconds;
+        playtest.Wait(seconds);
+        EXPECT_EQ(thing->Position(), Vec2(4, 0));
+    }
+}
+
+TEST_F(TeaserMotion, AShakeOutlastsStopCheckButNotItsLevel) {
+    Open("IQ", kShakeToWin);
+    Play("shake\nwait 1");
+    ASSERT_EQ(Results(), "W");
+    EXPECT_TRUE(Shake::instance->isShaking);
+
+    playtest.OpenLevel({GameMode::IQ, 1});
+    EXPECT_FALSE(Shake::instance->isShaking);
+    Play("wait 2");
+    EXPECT_EQ(Results(), "W");
+}
+
+TEST_F(TeaserMotion, APhoneLeftUpsideDownIsNoShakeInTheNextAttempt) {
+    Open("IQ", kShakeToWin);
+    Play("orient PortraitUpsideDown\nwait 4\ntap GameUI/Retry\nwait 3");
+    EXPECT_EQ(Results(), "");
+}
+
+TEST_F(TeaserMotion, NoZoomMoveOrFollowerReachesTheNextAttempt) {
+    Open("IQ",
+         "\n  - {each: [{name: Bird, at: [0, 2]}, {name: TopL, at: [-9, 9]}, {name: BotR, at: [9, -9]}]}");
+    const Ref<SmoothFollow> follower = SmoothFollow::AddToCamera();
+    follower->m_Target = FindObject("Bird");
+    follower->topLRestrict = FindObject("TopL");
+    follower->botRRestrict = FindObject("BotR");
+    Play("wait 1");
+    ASSERT_EQ(Camera::Main()->Position(), Vec2(0, 2));
+    CameraScript::instance->ZoomTo(2, 60);
+    CameraScript::instance->MoveTo({3, 0}, 60);
+
+    Play("wait 0.5\ntap GameUI/Retry\nwait 2");
+    EXPECT_FALSE(follower);
+    EXPECT_EQ(Camera::Main()->Position(), Vec2());
+    EXPECT_EQ(Camera::Main()->orthographicSize, CameraScript::kRestSize);
+}
+
+TEST_F(TeaserMotion, ASteeringButtonLetGoUnderAMessageIsLetGo) {
+    Open("IQ", R"(
+  - {name: Host, N12: {}}
+  - {name: Car, Rigidbody: {gravityScale: 0}, Car2DController: {}}
+  - {name: Walker, Rigidbody: {gravityScale: 0, drag: 50}, MoveWithRigidbody: {}}
+  - {name: Pedal, at: [-1, -2], BoxCollider: {size: 1}, Car2DButtonControl: {controller: Car, buttonState: go}}
+  - {name: Step, at: [1, -2], BoxCollider: {size: 1}, ButtonMoveWithRigidbody: {controller: Walker}})");
+    Play("finger 1 down Pedal\nfinger 2 down Step\nwait 0.5");
+    MessagePanel::Instance->SetUp("Hint");
+    Play(
+        "wait 0.5\nfinger 1 up\nfinger 2 up\nwait 0.5\ntap MessagePanel/Close\nuntil hidden "
+        "MessagePanel\nwait 0.5");
+    const Vec2 car = FindObject("Car")->Position();
+    const Vec2 walker = FindObject("Walker")->Position();
+    EXPECT_GT(std::min(car.x, walker.x), 0);
+    Play("wait 1");
+    EXPECT_NEAR(FindObject("Car")->Position().x, car.x, 0.01f);
+    EXPECT_NEAR(FindObject("Walker")->Position().x, walker.x, 0.01f);
+}
+
+TEST_F(TeaserMotion, APathWithoutALoopTurnsRoundAtBothEnds) {
+    Open("IQ", R"(
+  - {each: [{name: A}, {name: B, at: [2, 0]}, {name: C, at: [2, 2]}]}
+  - {name: Runner, MoveTrackingPointsEdited: {poss: [A, B, C], speed: 2, loop: false}})");
+    std::string visits;
+    playtest.afterTick = [&] {
+        for (const char* point : {"A", "B", "C"}) {
+            const bool isThere =
+                Distance(FindObject(point)->Position(), FindObject("Runner")->Position()) < 0.2f;
+            if (isThere && !visits.ends_with(point)) visits += point;
+        }
+    };
+    Play("wait 5");
+    EXPECT_THAT(visits, ::testing::HasSubstr("CBAB"));
+}
+
+}  // namespace
+}  // namespace bw
