@@ -1,18 +1,17 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "frame/flow/level_map.h"
+#include "iqkit/props/prop_puzzle.h"
 
 namespace bw {
 
 /// Draws in a sibling that touches it and is small enough, which wins.
-class CageHandler : public Component {
+class CageHandler : public PropPuzzle {
 public:
     float maxSize = 0.2f;  ///< Local scale.
-    Event<> onWin;         ///< The level's own flourish.
 
     static void Describe(Schema<CageHandler>& s) {
+        s.Inherit<PropPuzzle>();
         s.Optional("maxSize", &CageHandler::maxSize).Min(0);
-        s.Optional("onWin", &CageHandler::onWin);
     }
     void OnTriggerEnter(Collider& other) override {
         if (other.Owner().LocalScale().x <= maxSize) StartSequence(TakeIn(other.Owner()));
@@ -30,8 +29,7 @@ private:
                 MoveTowards(captive->LocalPosition(), Owner().LocalPosition(), kStepPerFrame));
             co_await NextFrame();
         }
-        onWin();
-        CurrentMap()->Check();
+        Solve();
     }
 };
 BW_COMPONENT(CageHandler);

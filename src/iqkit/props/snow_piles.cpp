@@ -1,22 +1,21 @@
 // Things that merge in pairs when one is dropped on another.
 
 #include "engine/render/sprite_renderer.h"
-#include "frame/flow/level_map.h"
 #include "iqkit/feedback/marks.h"
+#include "iqkit/props/prop_puzzle.h"
 
 namespace bw {
 
 /// Shows the next of `snows` at each merge; the last wins.
-class SnowPiles : public Component {
+class SnowPiles : public PropPuzzle {
 public:
     List<Ref<Object>> snows;
     List<Ref<Object>> snowTransforms;  ///< The piles; those of `snows` that are among them can merge again.
-    Event<> onWin;                     ///< The level's own flourish.
 
     static void Describe(Schema<SnowPiles>& s) {
+        s.Inherit<PropPuzzle>();
         s.Required("snows", &SnowPiles::snows);
         s.Required("snowTransforms", &SnowPiles::snowTransforms);
-        s.Optional("onWin", &SnowPiles::onWin);
     }
 
     /// The first other pile that this one lies on, if any.
@@ -35,8 +34,7 @@ public:
         snows[count_]->SetActive(true);
         if (++count_ < snows.Count()) return;
         FinishMark::Instance->SetUp();
-        onWin();
-        CurrentMap()->Check();
+        Solve();
     }
 
 private:

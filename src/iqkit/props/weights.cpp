@@ -1,7 +1,7 @@
 // A pair of scales, its pans, and the things to put in them.
 
-#include "frame/flow/level_map.h"
 #include "iqkit/feedback/marks.h"
+#include "iqkit/props/prop_puzzle.h"
 
 namespace bw {
 
@@ -94,11 +94,8 @@ BW_COMPONENT(WeightHolder);
 
 /// The beam, with the left and then the right pan beneath it. A second in balance, all told, wins; two
 /// empty pans balance too.
-class WeightBalance : public Component {
+class WeightBalance : public PropPuzzle {
 public:
-    Event<> onWin;  ///< The level's own flourish.
-
-    static void Describe(Schema<WeightBalance>& s) { s.Optional("onWin", &WeightBalance::onWin); }
     void OnLoad() override {
         if (Owner().GetComponentsInChildren<WeightHolder>(Hidden::Include).Count() < 2)
             throw Fault("a balance needs two WeightHolders beneath it");
@@ -118,8 +115,7 @@ public:
         }
         SetEnabled(false);
         FinishMark::Instance->SetUp();
-        onWin();
-        CurrentMap()->Check();
+        Solve();
     }
 
 private:
