@@ -1,5 +1,6 @@
 #include "frame/flow/level_manager.h"
 
+#include "engine/content/content.h"
 #include "engine/content/prefab.h"
 
 namespace bw {
@@ -31,6 +32,7 @@ bool LevelManager::Preload(int level, GameMode mode) {
     if (IsCurrent(level, mode) || (preloaded_ && preloadedPath_ == path)) return true;
     if (preloaded_) Destroy(&preloaded_->Owner());
     preloaded_ = nullptr;
+    GameContent().Forget(preloadedPath_);  // Or a long sitting would keep every level that it has seen.
     try {
         const Ref<Object> root = InstantiateHidden(path, &Owner());
         preloaded_ = root->GetComponent<LevelMap>();
