@@ -55,7 +55,7 @@ private:
         if (!CanPlay() || Input::Touches().Count() != 1) return false;
         const Vec2 point = Input::Touches()[0].world;
         return std::ranges::none_of(listOthers, [&](const Ref<N30_Item_Rotate>& piece) {
-            return piece->GrabArea().Contains(point) &&
+            return piece->IsLive() && piece->GrabArea().Contains(point) &&
                    (piece->isBeingHeld() || Distance(piece->Position(), point) < Distance(Position(), point));
         });
     }
