@@ -23,5 +23,13 @@ TEST_F(AtlasTest, StaysWithinItsBudgetAndKeepsWhatIsInUse) {
     EXPECT_TRUE(atlas.Find(100));
 }
 
+TEST_F(AtlasTest, WhatIsStillInUseFollowsOntoANewPage) {
+    Atlas atlas;
+    const GlTexture* first = atlas.Add(0, Bitmap(40, 30)).texture;
+    const GlTexture* newest = first;
+    for (uint64_t key = 1; newest == first; ++key) newest = atlas.Add(key, Bitmap(600, 600)).texture;
+    EXPECT_EQ(atlas.Find(0)->texture, newest);
+}
+
 }  // namespace
 }  // namespace bw

@@ -18,6 +18,12 @@ Bitmap Padded(const Bitmap& bitmap) {
     return padded;
 }
 
+/// Of a bitmap whose padding begins at that texel of a page.
+Rect UvInside(int x, int y, Vec2 size) {
+    const Vec2 corner(x + 1, y + 1), side(kPageSide, kPageSide);
+    return {corner / side, (corner + size) / side};
+}
+
 }  // namespace
 
 std::optional<Atlas::Spot> Atlas::Sheet::Claim(int width, int height) {
@@ -60,8 +66,28 @@ void Atlas::Clear() {
 const Region* Atlas::Find(uint64_t key) {
     const auto found = entries_.find(key);
     if (found == entries_.end()) return nullptr;
+    MoveToNewestPage(found->second);
     found->second.sheet->lastUsed = frame_;
     return &found->second.region;
+}
+
+Atlas::Sheet* Atlas::NewestPage() {
+    const auto newest = std::ranges::find_if(sheets_, &Sheet::IsPage);
+    return newest == sheets_.end() ? nullptr : &*newest;
+}
+
+// A frame whose pictures lie on several pages needs a draw call at every change of page.
+void Atlas::MoveToNewestPage(Entry& entry) {
+    Sheet* page = NewestPage();
+    if (!entry.sheet->IsPage() || entry.sheet == page) return;
+    const Vec2 padded = entry.region.size + 2.f;
+    const std::optional<Spot> spot = page->Claim(static_cast<int>(padded.x), static_cast<int>(padded.y));
+    if (!spot) return;
+    const Vec2 corner = entry.region.uv.min * static_cast<float>(kPageSide) - 1.f;
+    page->texture.CopyFrom(entry.sheet->texture, {corner, corner + padded}, spot->x, spot->y);
+    entry.region.uv = UvInside(spot->x, spot->y, entry.region.size);
+    entry.region.texture = &page->texture;
+    entry.sheet = page;
 }
 
 const Region& Atlas::Add(uint64_t key, const Bitmap& bitmap, Sampling sampling) {
@@ -79,17 +105,15 @@ const Region& Atlas::Add(uint64_t key, const Bitmap& bitmap, Sampling sampling) 
 Atlas::Entry Atlas::PlaceOnPage(const Bitmap& bitmap) {
     const Bitmap padded = Padded(bitmap);
     // Only the newest page is filled: what is shown together then mostly lies together, and old pages age.
-    const auto newest = std::ranges::find_if(sheets_, &Sheet::IsPage);
-    Sheet* page = newest == sheets_.end() ? &AddPage() : &*newest;
+    Sheet* page = NewestPage();
+    if (!page) page = &AddPage();
     std::optional<Spot> spot = page->Claim(padded.width, padded.height);
     if (!spot) {
         page = &AddPage();
         spot = page->Claim(padded.width, padded.height);
     }
     page->texture.Upload(padded, spot->x, spot->y);
-    const Vec2 corner(spot->x + 1, spot->y + 1), side(kPageSide, kPageSide);
-    return {{.uv = {corner / side, (corner + Vec2(bitmap.width, bitmap.height)) / side}, .padded = true},
-            page};
+    return {{.uv = UvInside(spot->x, spot->y, Vec2(bitmap.width, bitmap.height)), .padded = true}, page};
 }
 
 Atlas::Entry Atlas::PlaceAlone(const Bitmap& bitmap, Sampling sampling) {

@@ -64,6 +64,9 @@ private:
     };
 
     Sheet& AddPage();
+    /// Null before the first.
+    Sheet* NewestPage();
+    void MoveToNewestPage(Entry& entry);
     Entry PlaceOnPage(const Bitmap& bitmap);
     Entry PlaceAlone(const Bitmap& bitmap, Sampling sampling);
 

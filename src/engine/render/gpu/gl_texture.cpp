@@ -33,6 +33,16 @@ void GlTexture::Upload(const Bitmap& bitmap, int x, int y) {
                     bitmap.pixels.data());
 }
 
+void GlTexture::CopyFrom(GlTexture& source, const Rect& texels, int x, int y) {
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    source.MakeTarget();
+    Bind(kUploadUnit);
+    const glm::ivec2 corner(texels.min), size(texels.Size());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, corner.x, corner.y, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
 void GlTexture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture_);

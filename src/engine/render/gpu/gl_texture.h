@@ -16,6 +16,8 @@ public:
     GlTexture& operator=(const GlTexture&) = delete;
 
     void Upload(const Bitmap& bitmap, int x = 0, int y = 0);
+    /// Copies texels from another texture without leaving the graphics memory. The target stays as it is.
+    void CopyFrom(GlTexture& source, const Rect& texels, int x, int y);
     void Bind(int unit) const;
     /// Sends all drawing and reading here.
     void MakeTarget();
