@@ -1,0 +1,110 @@
+// The NV series' items, off the paths that their levels' proofs take.
+
+#include "driver/target.h"
+#include "support/teaser_fixture.h"
+
+namespace bw {
+namespace {
+
+class NvItems : public TeaserFixture {};
+
+struct Attempt {
+    const char* name;
+    const char* level;
+    const char* moves;
+    const char* results;
+};
+
+const Attempt kAttempts[] = {
+    {"ARingDroppedElsewhereIsNoWin", "IQ:261", "drag Ring -1,-1", ""},
+    {"AWatchedPresentCannotBeMoved", "Xmas:22", "drag Present Opening", ""},
+    {"AKeeperWithAFreeHandSaves", "IQ:24", "drag Cone LeftHand\nwait 0.5\ndrag Ball 1.7,1.1", ""},
+    {"TheScarfMustNotLieAmongTheChina", "IQ:264", "drag Scarf China\ndrag Scarf -0.5,-2", ""},
+    {"TheGuardMustReachTheEdge", "IQ:263", "drag Guard@0,1 2.2,-1.5", ""},
+    {"AWholeCakeInViewIsNoWin", "IQ:266", "drag Cake 1.8,-1.55", ""},
+    {"DraggingTheFieldDoesNotOpenIt", "IQ:265", "drag Answer -0.7,-2.1 over 0.5\ntype 418\ntap OK", "L"},
+    {"ATakenBayIsRefused", "IQ:267", "drag Car Bay1\ndrag Car Bay5\nrepeat 2 tap Plus\ntap OK", "L"},
+    {"OnlyTheSnowmanWithTheBananaIsRight", "Xmas:6", "drag Banana Middle\ntap Right", "L"},
+    {"MagnetsDoNotStickOnEachOther", "IQ:270", "drag Magnet1 0,-4.7\nwait 0.5\ndrag Magnet2 0.2,-4.7", ""},
+    {"TheFishMayGoInFirst", "IQ:271", "drag Fish Inside\nwait 0.5\ndrag Bowl@0,0.55 Under@0,0.55", "W"},
+    {"AFishTakenOutAgainDoesNotCount", "IQ:271",
+     "drag Fish Inside\nwait 0.5\ndrag Fish Rest\ndrag Bowl Under", ""},
+    {"TheCloudAloneDoesNotFillTheMoon", "IQ:8", "drag Cloud -1.6,1.9", ""},
+    {"AClickOnBothButtonsOnlyWins", "IQ:273", "drag Yes Bin\ntap Mouse", "W"},
+    {"AClickOnNeitherButtonIsFree", "IQ:273", "drag Bin 0,1.6\ntap Mouse", ""},
+    {"TheSleighDoesNotReverse", "Xmas:38", "drag 1.9,-1.6 -2.5,-1.6\nexpect shown Gift3", ""},
+    {"TwoTapsDoNotSlideTheDoor", "IQ:276", "tap 0.2,0.2\ntap 2.2,0.2", ""},
+    {"ASlantingSwipeDoesNotSlideTheDoor", "IQ:276", "drag 0.2,0.2 1.8,1.2", ""},
+    {"TwoTapsDoNotRollTheBlind", "IQ:16", "tap 0,-0.8\ntap 0,1", ""},
+    {"TheThermometerMustGoDown", "Xmas:14", "drag 1.8,0 1.8,1.5", ""},
+    {"ShakingNeedsAFingerOnTheCow", "IQ:277", "shake\nwait 1\nfinger 0 down -2,1\nshake", ""},
+    {"LettingGoOfThePigIsOneLoss", "IQ:278",
+     "finger 1 down Pig\nfinger 2 down Tub\nfinger 2 move 0.5,-2.4\nwait 0.5\nfinger 1 up", "L"},
+    {"ASecondFingerOffTheWaterIsNoSpread", "IQ:279",
+     "finger 1 down -1,-0.9\nfinger 2 down 2,2\nfinger 2 move 2.3,2.3\nfinger 1 move -2,-0.9", ""},
+    {"WideFingersMustStillSpread", "IQ:279", "pinch 0,-0.9 3 3.5", ""},
+    {"TheRoadTiltsWhicheverFingerLandsFirst", "IQ:280",
+     "finger 1 down 1.2,-2.2\nfinger 2 down -1.2,-2.2\nfinger 2 move -1.2,-1.4 over 0.3", "W"},
+    {"TheRoadDoesNotTiltUphill", "IQ:280",
+     "finger 1 down -1.2,-2.2\nfinger 2 down 1.2,-2.2\nfinger 1 move -1.2,-3.1 over 0.3", ""},
+    {"APinchDoesNotStretchThePin", "IQ:281", "pinch 0,0.6 1.8 0.6\ntap Ball", "L"},
+    {"TinyRubsEraseNothing", "Xmas:46", "repeat 6 drag -0.15,-2 0.15,-2 -0.15,-2", ""},
+    {"EveryPatchMustBeRubbedOff", "IQ:282", "repeat 3 drag Brow@-0.4,0 Brow@0.4,0 Brow@-0.4,0", ""},
+    {"AShotSomewhatTooSteepStillHits", "IQ:283", "tap 1.8,-1\ntap Ball", "W"},
+    {"AShotSomewhatTooFlatStillHits", "IQ:283", "tap 1.8,-1.3\ntap Ball", "W"},
+};
+
+class NvItemAttempts : public NvItems, public ::testing::WithParamInterface<Attempt> {};
+
+TEST_P(NvItemAttempts, EndAsTheyShould) {
+    Play(std::string("level ") + GetParam().level + "\nwait 1\n" + GetParam().moves + "\nwait 4");
+    EXPECT_EQ(Results(), GetParam().results);
+}
+
+INSTANTIATE_TEST_SUITE_P(, NvItemAttempts, ::testing::ValuesIn(kAttempts),
+                         [](const auto& attempt) { return attempt.param.name; });
+
+TEST_F(NvItems, AHintDoesNotChargeTheWetCatAgain) {
+    Play("level IQ:275\nwait 1\ndrag Cat 0,-2.7\nwait 1\n"
+         "tap GameUI/ShowHint\nuntil MessagePanel/Ok\ntap MessagePanel/Ok\nuntil hidden MessagePanel\nwait 1");
+    EXPECT_EQ(Results(), "L");
+}
+
+TEST_F(NvItems, TheSignTurnsOnFromWhereItStands) {
+    Play("level IQ:285\nwait 1\ndrag 1,0.3 0,1.3\nfinger 0 down -1,0.3\nwait 0.1");
+    EXPECT_NEAR(FindObject("Sign")->Angle(), 90, 1);
+    Play("finger 0 move -1,1.3\nwait 0.1");
+    EXPECT_NEAR(FindObject("Sign")->Angle(), 45, 1);
+}
+
+TEST_F(NvItems, PaintsOnTopOfEachOtherWinOnlyOnceParted) {
+    Play("level IQ:269\nwait 1\ndrag Blue2 Yellow2@-0.65,0\ndrag Blue1 Yellow1\nwait 2");
+    EXPECT_EQ(Results(), "");
+    Play("drag Blue2 -1,-2.3\nwait 2");
+    EXPECT_EQ(Results(), "W");
+}
+
+TEST_F(NvItems, SwappedItemsTakeEachOthersHomeAndParent) {
+    Open("IQ", R"(
+  - {N12: {}}
+  - {name: West, at: [-2, 0], children: [{name: A, BoxCollider: {}, NV101_ChangeWithOtherPos: {other: B, DP: West, changeParent: true}}]}
+  - {name: East, at: [2, 0], children: [{name: B, BoxCollider: {}, NV101_ChangeWithOtherPos: {other: A, DP: East, changeParent: true}}]})");
+    Play("drag A B\nwait 0.5\ndrag A 0,2\nexpect shown East/A\nexpect shown West/B");
+    EXPECT_NEAR(FindObject("A")->Position().x, 2, 0.01);
+    EXPECT_NEAR(FindObject("B")->Position().x, -2, 0.01);
+}
+
+TEST_F(NvItems, OneFingerDragsAHalfAndTwoPushThemShut) {
+    Open("IQ", R"(
+  - {name: Host, N12: {}}
+  - {name: A, at: [-1, 0], BoxCollider: {size: 1.8}, NV111_ItemClose: {levelS: Host, other: B, MoveObject: A}}
+  - {name: B, at: [1, 0], BoxCollider: {size: 1.8}, NV111_ItemClose: {levelS: Host, other: A}})");
+    Play("drag A -1,0.5\npinch 0,0 2 1.7\npinch 0,0 2 3\nwait 1");
+    EXPECT_NEAR(FindObject("A")->Position().y, 0.5, 0.02);
+    EXPECT_EQ(Results(), "");
+    Play("pinch 0,0 2 1.5\nwait 1");
+    EXPECT_EQ(Results(), "W");
+}
+
+}  // namespace
+}  // namespace bw
