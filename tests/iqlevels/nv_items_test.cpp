@@ -65,8 +65,9 @@ INSTANTIATE_TEST_SUITE_P(, NvItemAttempts, ::testing::ValuesIn(kAttempts),
                          [](const auto& attempt) { return attempt.param.name; });
 
 TEST_F(NvItems, AHintDoesNotChargeTheWetCatAgain) {
-    Play("level IQ:275\nwait 1\ndrag Cat 0,-2.7\nwait 1\n"
-         "tap GameUI/ShowHint\nuntil MessagePanel/Ok\ntap MessagePanel/Ok\nuntil hidden MessagePanel\nwait 1");
+    Play(
+        "level IQ:275\nwait 1\ndrag Cat 0,-2.7\nwait 1\n"
+        "tap GameUI/ShowHint\nuntil MessagePanel/Ok\ntap MessagePanel/Ok\nuntil hidden MessagePanel\nwait 1");
     EXPECT_EQ(Results(), "L");
 }
 

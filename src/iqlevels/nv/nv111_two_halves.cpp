@@ -48,7 +48,8 @@ private:
     void CheckSpread() {
         const float gap = Distance(finger_.Point(), other->finger_.Point());
         if (!distance_) distance_ = gap;
-        if (isCheckOpen ? gap - *distance_ < distanceOpenThreshold : *distance_ - gap < distanceCloseThreshold)
+        if (isCheckOpen ? gap - *distance_ < distanceOpenThreshold
+                        : *distance_ - gap < distanceCloseThreshold)
             return;
         if (anim) anim->Play("win");
         if (!isWaitAnim) levelS->Win();

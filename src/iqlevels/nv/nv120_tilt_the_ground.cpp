@@ -41,7 +41,8 @@ public:
         }
         const float rise = left.y - firstLeft_.y;
         const float fall = firstRight_.y - right.y;
-        if (touch2_ && std::min(rise, fall) >= 0 && std::max(rise, fall) >= dragDistanceMin) anim->Play("win");
+        if (touch2_ && std::min(rise, fall) >= 0 && std::max(rise, fall) >= dragDistanceMin)
+            anim->Play("win");
     }
 
     void Win() {

@@ -6,7 +6,8 @@
 
 namespace bw {
 
-/// Bring enough balls into the goal. They come into play one by one, and count only once they carry something.
+/// Bring enough balls into the goal. They come into play one by one, and count only once they carry
+/// something.
 class NV156_GoalControl : public Component {
 public:
     Ref<N12> levelS;

@@ -1,4 +1,5 @@
-// Pictures that fade under a rubbing finger. Travel counts and not time, so slow rubbing works as well as fast.
+// Pictures that fade under a rubbing finger. Travel counts and not time, so slow rubbing works as well as
+// fast.
 
 #include <algorithm>
 
