@@ -22,4 +22,9 @@ int NV19::Get(int value, Vec2 point) {
     return previous;
 }
 
+void NV19::Clear() {
+    listInt.clear();
+    for (const Ref<Object>& mark : listOrderText) mark->SetActive(false);
+}
+
 }  // namespace bw

@@ -19,6 +19,8 @@ public:
     /// Records a tap at a world point, unless the marks are used up. Gives the value before it, or -1.
     int Get(int value, Vec2 point);
     bool Check() const { return listInt.Count() == itemCount; }
+    /// Forgets the taps, and hides their marks.
+    void Clear();
 };
 
 }  // namespace bw

@@ -10,17 +10,21 @@ class Twist {
 public:
     /// Measures from where the fingers are now. False while they are too close to have a direction.
     bool Begin(const TwoFingers& fingers) {
-        startVector_ = Line(fingers);
+        Begin(Line(fingers));
         return Length(startVector_) > kLeastPixels;
     }
 
     /// True when the object has turned.
-    bool Step(const TwoFingers& fingers, Object& object) {
+    bool Step(const TwoFingers& fingers, Object& object) { return Step(Line(fingers), object); }
+
+    // The same for any other line, such as that from one finger to the object.
+    void Begin(Vec2 line) { startVector_ = line; }
+    bool Step(Vec2 line, Object& object) {
         if (startVector_ == Vec2{}) return false;
-        const float angle = SignedAngle(startVector_, Line(fingers));
+        const float angle = SignedAngle(startVector_, line);
         if (std::abs(angle) <= kLeastDegrees) return false;
         object.SetAngle(object.Angle() + angle);
-        startVector_ = Line(fingers);
+        startVector_ = line;
         return true;
     }
 
