@@ -1,0 +1,37 @@
+#include <cmath>
+#include "engine/device/device.h"
+#include "engine/ui/input_field.h"
+#include "iqkit/input/hosted_tap_item.h"
+#include "iqkit/input/keypad.h"
+#include "iqlevels/level/story_level.h"
+
+namespace bw {
+
+/// Type the battery's percentage.
+class Level31 : public StoryLevel {
+public:
+    Ref<InputField> inputField;
+
+    Level31() : StoryLevel({.lossIsFinal = false}) {}
+
+    static void Describe(Schema<Level31>& s) {
+        DescribeWithLead(s);
+        s.Required("inputField", &Level31::inputField);
+    }
+
+    void Check() override {
+        if (CanPlay()) Judge(TypedNumber(inputField->text) == Ans());
+    }
+
+private:
+    static int Ans() { return static_cast<int>(std::lround(Device::BatteryLevel() * 100)); }
+};
+BW_COMPONENT(Level31);
+
+/// Hands the number in.
+class Level31_Button : public HostedTapItem<Level31> {
+    void OnTap() override { levelS->Check(); }
+};
+BW_COMPONENT(Level31_Button);
+
+}  // namespace bw

@@ -1,0 +1,35 @@
+#include <algorithm>
+#include "engine/core/parse.h"
+#include "engine/ui/input_field.h"
+#include "iqlevels/level/actors.h"
+#include "iqlevels/level/story_level.h"
+
+namespace bw {
+
+/// Type zero, in any spelling. The level binds the submission to `Check`.
+class Level61 : public StoryLevel {
+public:
+    Ref<InputField> text;
+    Ref<stickmanAnimation59> stickman;
+
+    Level61() : StoryLevel({.zoomIn = 1, .loseZoom = 1}) {}
+
+    static void Describe(Schema<Level61>& s) {
+        s.Inherit<StoryLevel>();
+        s.Required("text", &Level61::text);
+        s.Required("stickman", &Level61::stickman);
+        s.Method("PreWin", &Level61::PreWin);
+    }
+
+    void PreWin() { stickman->PlayB(); }
+
+    void Check() override {
+        if (!canPlay) return;
+        std::string typed(Trimmed(text->text));
+        std::ranges::replace(typed, ',', '.');  // Half of our languages write a decimal comma.
+        Judge(ParseFloat(typed) == 0.f);
+    }
+};
+BW_COMPONENT(Level61);
+
+}  // namespace bw

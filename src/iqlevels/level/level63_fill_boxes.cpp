@@ -1,0 +1,91 @@
+#include <algorithm>
+#include "iqlevels/level/story_items.h"
+
+namespace bw {
+
+/// A place for the item whose `order` is its `boxOrder`.
+class box63 : public Component {
+public:
+    int boxOrder = 0;
+
+    static void Describe(Schema<box63>& s) {
+        s.Required("boxOrder", &box63::boxOrder);
+        s.Method("Hold", &box63::Hold);
+        s.Method("Realease", &box63::Realease);
+    }
+
+    void Hold(int order) { items_.push_back(order); }
+    /// Whatever else lies in it stays.
+    void TakeOut(int order) { std::erase(items_, order); }
+    void Realease() { items_.clear(); }
+    int GetBoxOrder() const { return boxOrder; }
+    /// That of the item on top; 0 when it is empty.
+    int GetItemOrder() const { return items_.empty() ? 0 : items_.back(); }
+
+private:
+    std::vector<int> items_;
+};
+BW_COMPONENT(box63);
+
+/// Put each thing in its own box, then hand them in.
+class Level63 : public StoryLevel {
+public:
+    List<Ref<box63>> listBox;
+
+    Level63() : StoryLevel({.startWait = 0.3f, .winWait = 0.5f}) {}
+
+    static void Describe(Schema<Level63>& s) {
+        DescribeWithLead(s);
+        s.Required("listBox", &Level63::listBox);
+    }
+
+    void Check() override {
+        Judge(std::ranges::all_of(listBox,
+                                  [](const auto& box) { return box->GetItemOrder() == box->GetBoxOrder(); }));
+    }
+};
+BW_COMPONENT(Level63);
+
+/// Goes into the box whose drop point it is let go on, or else home.
+class item63 : public StoryDragItem<Level63> {
+public:
+    int order = 0;
+    Ref<Object> dp1, dp2, dp3;
+    Ref<box63> b1, b2, b3;
+
+    static void Describe(Schema<item63>& s) {
+        s.Inherit<StoryDragItem>();
+        s.Required("order", &item63::order);
+        s.Required("dp1", &item63::dp1);
+        s.Required("dp2", &item63::dp2);
+        s.Required("dp3", &item63::dp3);
+        s.Required("b1", &item63::b1);
+        s.Required("b2", &item63::b2);
+        s.Required("b3", &item63::b3);
+    }
+
+private:
+    static constexpr float kReach = 0.5f;
+
+    void OnDrop() override {
+        if (bNow_) bNow_->TakeOut(order);
+        bNow_ = {};
+        if (!(Enter(*dp1, b1) || Enter(*dp2, b2) || Enter(*dp3, b3))) GoHome();
+    }
+
+    bool Enter(const Object& point, Ref<box63> box) {
+        if (!IsNear(point, kReach)) return false;
+        SetPosition(point.Position());
+        box->Hold(order);
+        bNow_ = box;
+        return true;
+    }
+
+    Ref<box63> bNow_;
+};
+BW_COMPONENT(item63);
+
+class submitButton63 : public SubmitItem<Level63> {};
+BW_COMPONENT(submitButton63);
+
+}  // namespace bw

@@ -1,0 +1,45 @@
+#include "engine/animation/animator.h"
+#include "engine/ui/input_field.h"
+#include "iqkit/input/keypad.h"
+#include "iqkit/input/shake.h"
+#include "iqlevels/level/story_items.h"
+
+namespace bw {
+
+/// Type a number that only a shake brings to light.
+class Level77 : public StoryLevel {
+public:
+    Ref<InputField> text;
+    int ans = 0;
+
+    Level77() : StoryLevel({.zoomIn = 1, .playsAtOnce = true, .winWait = 1.6f}) {}
+
+    static void Describe(Schema<Level77>& s) {
+        s.Inherit<StoryLevel>();
+        s.Required("text", &Level77::text);
+        s.Required("ans", &Level77::ans);
+    }
+
+    void Check() override {
+        if (!canPlay) return;
+        Shake::instance->StopCheck();
+        Judge(TypedNumber(text->text) == ans);
+    }
+};
+BW_COMPONENT(Level77);
+
+/// The clue, whose animator plays "in" at the first shake.
+class item77 : public Component {
+public:
+    void Start() override { Shake::instance->Check(); }
+
+    void Update() override {
+        if (CanPlay() && Shake::instance->TakeShake()) GetComponent<Animator>()->Play("in");
+    }
+};
+BW_COMPONENT(item77);
+
+class submitButton77 : public SubmitItem<Level77> {};
+BW_COMPONENT(submitButton77);
+
+}  // namespace bw

@@ -1,0 +1,95 @@
+#include "iqlevels/level/story_level.h"
+
+#include "iqkit/input/shake.h"
+#include "iqkit/motion/camera_script.h"
+
+namespace bw {
+
+StoryLevel::StoryLevel(Staging own) : staging(own) {}
+
+void StoryLevel::Describe(Schema<StoryLevel>& s) {
+    s.Optional("rightChoice", &StoryLevel::rightChoice);
+    s.Optional("onWin", &StoryLevel::onWin);
+    s.Optional("onLose", &StoryLevel::onLose);
+    s.Optional("timeWaitEndAdditional", &StoryLevel::timeWaitEndAdditional).Min(0);
+    s.Method("StartLevel", &StoryLevel::StartLevel);
+    s.Method("Check", &StoryLevel::Check);
+    s.Method("Win", &StoryLevel::Win);
+    s.Method("Lose", &StoryLevel::Lose);
+    s.Method("ResetLevel", &StoryLevel::ResetLevel);
+}
+
+void StoryLevel::StartLevel() {
+    SetUp();
+    if (staging.playsAtOnce) canPlay = true;
+    StartSequence(StartIE());
+}
+
+void StoryLevel::SetUp() {
+    if (!lead) return;
+    StepOn(lead->Owner());
+    lead->Play();
+}
+
+void StoryLevel::StepOn(Object& actor) const {
+    if (leadMark) actor.SetPosition(leadMark->Position());
+    actor.SetActive(true);
+}
+
+Sequence StoryLevel::StartIE() {
+    if (staging.zoomIn > 0)
+        CameraScript::instance->RunCam(staging.openingSize, CameraScript::kRestSize, staging.zoomIn);
+    if (staging.startWait > 0) co_await Seconds(staging.startWait);
+    if (didWin) co_return;  // The player was quicker than the opening.
+    canPlay = true;
+    if (staging.opensGate) GameManager::instance->StartGame();
+    OnOpen();
+}
+
+void StoryLevel::Decide() {
+    canPlay = false;
+    didWin = true;
+}
+
+void StoryLevel::Win() {
+    if (HasWon() || isLost_) return;
+    Decide();
+    if (lead && staging.actsWin) lead->Win();
+    ZoomToCloseUp(staging.winZoom);
+    protocol.winWait = staging.winWait + timeWaitEndAdditional;
+    LevelHost::Win();
+}
+
+void StoryLevel::Lose() {
+    if (didWin) return;
+    if (staging.lossIsFinal) {
+        Decide();
+        isLost_ = true;
+    }
+    if (lead && staging.actsLose) lead->Lose();
+    ZoomToCloseUp(staging.loseZoom);
+    LevelHost::Lose();
+}
+
+void StoryLevel::ZoomToCloseUp(float seconds) {
+    constexpr float kCloseUpSize = 4;
+    if (seconds > 0) CameraScript::instance->ZoomTo(kCloseUpSize, seconds);
+}
+
+void ShakeLevel::StartLevel() {
+    Shake::instance->Check();
+    StoryLevel::StartLevel();
+}
+
+void ShakeLevel::Check() {
+    if (canPlay && !didWin && Shake::instance->TakeShake()) OnShake();
+}
+
+Sequence ShakeLevel::WaitWin() {
+    constexpr float kRestSeconds = 0.75f;
+    Decide();
+    co_await Seconds(kRestSeconds);
+    Win();
+}
+
+}  // namespace bw
