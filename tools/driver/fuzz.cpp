@@ -44,7 +44,7 @@ constexpr const char* kRemoteValues = R"({
 
 /// A level, or a file that levels are built from, is damaged. Being refused is fine, and so is a level that
 /// then misbehaves: only a crash or a hang is not.
-void FuzzContent(Content& content, PlaytestOptions options, RandomStream& random) {
+void FuzzContent(Content& content, const PlaytestOptions& options, RandomStream& random) {
     const std::vector<LevelId> levels = SelectLevels(content, {});
     const LevelId level = levels.at(random.Range(0, static_cast<int>(levels.size())));
     List<std::string> paths{LevelPath(level.mode, level.number)};

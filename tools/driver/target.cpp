@@ -11,11 +11,21 @@
 namespace bw {
 namespace {
 
+/// A number, or the name of an edge of the view.
+std::optional<float> ParseCoordinate(std::string_view text) {
+    const Rect view = Camera::Main()->ViewRect();
+    if (text == "left") return view.min.x;
+    if (text == "right") return view.max.x;
+    if (text == "bottom") return view.min.y;
+    if (text == "top") return view.max.y;
+    return ParseFloat(text);
+}
+
 std::optional<Vec2> ParsePoint(std::string_view text) {
     const std::vector<std::string_view> numbers = Split(text, ',');
     if (numbers.size() != 2) return std::nullopt;
-    const std::optional<float> x = ParseFloat(numbers[0]);
-    const std::optional<float> y = ParseFloat(numbers[1]);
+    const std::optional<float> x = ParseCoordinate(numbers[0]);
+    const std::optional<float> y = ParseCoordinate(numbers[1]);
     return x && y ? std::optional(Vec2{*x, *y}) : std::nullopt;
 }
 
@@ -32,9 +42,14 @@ std::optional<Vec2> ReachablePoint(const Object& object) {
     for (const Ref<Collider>& collider : object.GetComponentsInChildren<Collider>()) {
         candidates.push_back(collider->Bounds().Centre());
     }
-    for (const Vec2& world : candidates) {
+    const auto lands = [&](Vec2 world) {
         const Object* hit = GetSystem<PointerRouter>().Pick({0, ToScreen(world), world});
-        if (hit && hit->IsWithin(object)) return ToScreen(world);
+        return hit && hit->IsWithin(object);
+    };
+    for (const Vec2& world : candidates) {
+        // A point on a collider's very edge, such as a person's feet, could round to either side of it.
+        constexpr float kSlack = 0.005f;
+        if (lands(world + kSlack) && lands(world - kSlack)) return ToScreen(world);
     }
     return std::nullopt;
 }

@@ -25,6 +25,7 @@ bool StaysInside(std::string_view path) {
 
 std::vector<std::string> PathsOf(const std::map<std::string, Node, std::less<>>& nodes) {
     std::vector<std::string> paths;
+    paths.reserve(nodes.size());
     for (const auto& [path, node] : nodes) paths.push_back(path);
     return paths;
 }

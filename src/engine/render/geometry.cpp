@@ -27,6 +27,7 @@ Vec2 MitreOf(Vec2 normalBefore, Vec2 normalAfter) {
 
 std::vector<Vec2> EllipseEdge(Vec2 size) {
     std::vector<Vec2> edge;
+    edge.reserve(kEllipseSides);
     for (int i = 0; i < kEllipseSides; ++i)
         edge.push_back(Rotated({0.5f, 0}, 360.f * i / kEllipseSides) * size);
     return edge;

@@ -57,7 +57,7 @@ void SetTotalUnlockedLevel(int total, GameMode mode) {
 }
 
 std::string GetLevelStats(int level, GameMode mode) {
-    const std::string stats = Prefs::GetString(StatsKey(level, mode));
+    std::string stats = Prefs::GetString(StatsKey(level, mode));
     const bool wellFormed = stats.size() == 2 && std::isdigit(static_cast<unsigned char>(stats[0])) &&
                             (stats[1] == '0' || stats[1] == '1');
     if (wellFormed) return stats;

@@ -69,7 +69,7 @@ private:
         SetPosition(position);
     }
     void OnDrop() override {
-        SnapsBack::OnDrop();
+        SnapsBack::OnDrop();  // NOLINT(bugprone-parent-virtual-call): the same, without the log line.
         if (isCallEvent) myEvent();
     }
 };

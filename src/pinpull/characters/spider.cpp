@@ -14,7 +14,7 @@ BW_COMPONENT(SpiderMove);
 Spider::Spider() : Monster(HuntingFan(kPi / 2), 0) {}
 
 void Spider::Kill(Vec2 pos) {
-    Character::Kill(pos);
+    Character::Kill(pos);  // NOLINT(bugprone-parent-virtual-call): it dies slowly, unlike the other monsters.
     if (std::exchange(instantKill, false)) Die2();
 }
 

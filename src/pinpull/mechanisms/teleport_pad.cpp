@@ -105,7 +105,7 @@ private:
         traveller.body->Stop();
     }
 
-    void Release(Traveller traveller) {
+    void Release(const Traveller& traveller) {
         if (!passing_.Remove(traveller) || !traveller.body) return;
         traveller.body->SetKinematic(false);
         traveller.body->Owner().SetLocalScale(traveller.defaultScale);
