@@ -60,7 +60,8 @@ bool HasDesktopEntry(const std::string& identifier) {
                                Environment("XDG_DATA_DIRS", "/usr/local/share:/usr/share"));
     for (std::string folder; std::getline(folders, folder, ':');) {
         std::error_code ignored;
-        if (std::filesystem::exists(std::filesystem::path(folder) / "applications" / (identifier + ".desktop"), ignored))
+        if (std::filesystem::exists(
+                std::filesystem::path(folder) / "applications" / (identifier + ".desktop"), ignored))
             return true;
     }
     return false;

@@ -39,12 +39,12 @@ TEST_F(TeaserResults, AChristmasLossIsFinalAndLeadsToTheLoseScreen) {
 }
 
 TEST_F(TeaserResults, ASolvedMiniPuzzleCannotBeLostDuringItsFlourish) {
-    Play("level IQ:44\nwait 1\ntap Soda\ntap Milk\nwait 2");
+    Play("level IQ:48\nwait 1\ntap Soda\ntap Milk\nwait 2");
     EXPECT_EQ(Results(), "W");
 }
 
 TEST_F(TeaserResults, PressesOnTheHudAndOnPopupsAreNoMisses) {
-    Play(R"(level IQ:45
+    Play(R"(level IQ:49
             until GameUI/ShowHint
             tap GameUI/ShowHint
             until MessagePanel/Ok
@@ -57,7 +57,7 @@ TEST_F(TeaserResults, PressesOnTheHudAndOnPopupsAreNoMisses) {
 }
 
 TEST_F(TeaserResults, OneLiftedFingerIsOneLossHoweverManyAreHeld) {
-    Play(R"(level IQ:41
+    Play(R"(level IQ:45
             wait 1
             finger 0 down Leak1
             finger 1 down Leak2
@@ -70,7 +70,7 @@ TEST_F(TeaserResults, OneLiftedFingerIsOneLossHoweverManyAreHeld) {
 
 TEST_F(TeaserResults, RightClicksHoldThreeThingsAtOnce) {
     using enum platform::PointerAction;
-    Play("level IQ:41\nwait 1\ntap Plant\nwait 1");
+    Play("level IQ:45\nwait 1\ntap Plant\nwait 1");
     for (const char* leak : {"Leak1", "Leak2", "Leak3"}) {
         const Vec2 at = PressPoint(*FindShown(leak));
         for (const auto action : {Down, Up})
@@ -83,8 +83,8 @@ TEST_F(TeaserResults, RightClicksHoldThreeThingsAtOnce) {
 }
 
 TEST_F(TeaserResults, AFingerLiftedUnderAPopupHoldsNothing) {
-    Play(R"(pref int Hint37_Xmas 1
-            level Xmas:37
+    Play(R"(pref int Hint27_Xmas 1
+            level Xmas:27
             wait 1
             finger 1 down Left
             finger 2 down GameUI/ShowHint
@@ -99,13 +99,13 @@ TEST_F(TeaserResults, AFingerLiftedUnderAPopupHoldsNothing) {
 }
 
 TEST_F(TeaserResults, APickedThingCountsOnce) {
-    Play("level IQ:42\nwait 1\nrepeat 6 tap Sheep1\nwait 2");
+    Play("level IQ:46\nwait 1\nrepeat 6 tap Sheep1\nwait 2");
     EXPECT_EQ(Results(), "");
     Play("play win");
 }
 
 TEST_F(TeaserResults, AWrongPairRestartsTheLevelUnlessTheLossWasFinal) {
-    Play("pref int Energy 2\nlevel IQ:33\nwait 1");
+    Play("pref int Energy 2\nlevel IQ:37\nwait 1");
     const int attempts = Attempts();
     Play("tap Tiger\ntap Cat\nwait 1\nexpect shown Tiger");
     EXPECT_EQ(Attempts(), attempts + 1);
@@ -134,7 +134,7 @@ TEST_F(TeaserResults, TapsPastTheLastOrderMarkAreIgnored) {
 }
 
 TEST_F(TeaserResults, MemoryCardsTurnBackAfterAMismatchButASlowMatchCounts) {
-    Play(R"(level Xmas:21
+    Play(R"(level Xmas:18
             until hidden Countdown
             tap Gift1
             tap Sock1
@@ -153,12 +153,12 @@ TEST_F(TeaserResults, MemoryCardsTurnBackAfterAMismatchButASlowMatchCounts) {
 }
 
 TEST_F(TeaserResults, ShortHoldsDoNotAddUp) {
-    Play("level IQ:43\nwait 1\nrepeat 3 hold Nose 1\nwait 2");
+    Play("level IQ:47\nwait 1\nrepeat 3 hold Nose 1\nwait 2");
     EXPECT_EQ(Results(), "");
 }
 
 TEST_F(TeaserResults, AJigsawPieceMustBeNearItsPlaceAndStillBeThere) {
-    Play(R"(level Xmas:29
+    Play(R"(level Xmas:14
             wait 1
             drag Belly -0.8,-0.55
             drag Moon -0.8,0.5

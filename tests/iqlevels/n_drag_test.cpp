@@ -22,36 +22,36 @@ struct Attempt {
 };
 
 const Attempt kAttempts[] = {
-    {"APackedPresentCountsOnce", "Xmas:4",
+    {"APackedPresentCountsOnce", "Xmas:12",
      "drag Gift1 Mouth\nrepeat 4 tap Mouth\ndrag Gift2 Mouth\ndrag Gift3 Mouth\ndrag Painted Mouth", ""},
-    {"APlacedSnowballCountsOnce", "Xmas:12",
+    {"APlacedSnowballCountsOnce", "Xmas:8",
      "drag Body -2,-3 0,-3 over 2.6\ndrag Body Belly\nwait 0.5\ndrag Body 1.3,-0.8", ""},
-    {"ASnowballGrowsOnlyInTheDrift", "Xmas:12",
+    {"ASnowballGrowsOnlyInTheDrift", "Xmas:8",
      "drag Body -2,-3 0,-3 over 2.6\ndrag Body Belly\ndrag Head Neck Neck Neck Neck Neck over 4", ""},
-    {"TheMammothNeedsABiggerBox", "Xmas:20", "pinch Box@0,0.4 1.6 0.5\ndrag Mammoth Inside", ""},
-    {"AHouseVisitedTwiceSpoilsTheRoute", "Xmas:28",
+    {"TheMammothNeedsABiggerBox", "Xmas:30", "pinch Box@0,0.4 1.6 0.5\ndrag Mammoth Inside", ""},
+    {"AHouseVisitedTwiceSpoilsTheRoute", "Xmas:45",
      "drag Sleigh 0,-1.6 One 0,-1.6 One 0,-1.6 Two Three 0,-1.6 Four over 4", "L"},
-    {"ADropOnATakenSlotIsNoMove", "Xmas:36", "drag E2 C3\ndrag E2 A2\ndrag B1 D1\ndrag B4 D4", "W"},
+    {"ADropOnATakenSlotIsNoMove", "Xmas:49", "drag E2 C3\ndrag E2 A2\ndrag B1 D1\ndrag B4 D4", "W"},
     {"OnlyOneBulbCanBeThrown", "Xmas:44", "tap Red\ndrag Left 2.75,1\ndrag Right 2.75,1", ""},
     {"ASwitchCanWinAfterTheThrow", "Xmas:44", "drag Left -2.75,1\ntap Blue", "W"},
-    {"TheRoadMustStayLevelWithTheRooster", "IQ:11", "drag -0.65,-0.6 2.3,0.5", ""},
-    {"OnlyThePairCombines", "IQ:19", "drag Wand Mouse\ndrag Cactus Duck", ""},
-    {"EitherPlusTakesTheStroke", "IQ:27", "drag Chalk SecondPlus", "W"},
-    {"AReceiverTakenAwayAgainDoesNotCount", "IQ:154",
+    {"TheRoadMustStayLevelWithTheRooster", "IQ:14", "drag -0.65,-0.6 2.3,0.5", ""},
+    {"OnlyThePairCombines", "IQ:32", "drag Wand Mouse\ndrag Cactus Duck", ""},
+    {"EitherPlusTakesTheStroke", "IQ:29", "drag Chalk SecondPlus", "W"},
+    {"AReceiverTakenAwayAgainDoesNotCount", "IQ:92",
      "drag Receiver Ear\nwait 0.5\ndrag Receiver 1,0.5\ntap Key4\ntap Key2\ntap Key7\ntap Call", "L"},
-    {"TheReceiverAloneIsNotEnough", "IQ:154", "drag Receiver Ear\ntap Key4\ntap Call", "L"},
-    {"EitherEyeTakesThePatch", "IQ:155", "drag Patch 1,0\ndrag Patch RightEye", "W"},
-    {"AHeldLeafIsNotInTheBasket", "IQ:157",
+    {"TheReceiverAloneIsNotEnough", "IQ:92", "drag Receiver Ear\ntap Key4\ntap Call", "L"},
+    {"EitherEyeTakesThePatch", "IQ:93", "drag Patch 1,0\ndrag Patch RightEye", "W"},
+    {"AHeldLeafIsNotInTheBasket", "IQ:95",
      "drag Leaf1 Heap\ndrag Leaf2 Heap\ndrag Leaf3 Heap\nfinger 0 down FlagLeaf\nfinger 0 move Heap", ""},
-    {"TheSignMarksOnlyItsOwnDoor", "IQ:158", "drag Sign East/Hook\ndrag Key West/Lock", "L"},
-    {"AThrowMustReachTheEdge", "IQ:159", "drag Television 2.2,-1", ""},
-    {"PulledChocolateSlipsBack", "IQ:160", "drag Chocolate -2,2 over 2", ""},
-    {"ShakingAddsUpOverDrags", "IQ:160", "hold 1.7,-1.8 0.7\nwait 1\nhold 1.7,-1.8 0.7", "W"},
-    {"AWrongEggCostsOnce", "IQ:161", "hold Potato 2\nhold Potato 1", "L"},
-    {"TheBiggerFishEatsWhicheverIsDragged", "IQ:162",
+    {"TheSignMarksOnlyItsOwnDoor", "IQ:96", "drag Sign East/Hook\ndrag Key West/Lock", "L"},
+    {"AThrowMustReachTheEdge", "IQ:97", "drag Television 2.2,-1", ""},
+    {"PulledChocolateSlipsBack", "IQ:98", "drag Chocolate -2,2 over 2", ""},
+    {"ShakingAddsUpOverDrags", "IQ:98", "hold 1.7,-1.8 0.7\nwait 1\nhold 1.7,-1.8 0.7", "W"},
+    {"AWrongEggCostsOnce", "IQ:99", "hold Potato 2\nhold Potato 1", "L"},
+    {"TheBiggerFishEatsWhicheverIsDragged", "IQ:100",
      "drag Shark Sprat\nexpect hidden Sprat\ndrag Puffer Shark\nexpect hidden Puffer\ntap Shark", "L"},
-    {"OnlyAPinchFoldsTheParasol", "IQ:165", "pinch Parasol 0.6 2\nwait 0.5\ntap 1.3,-1.2", ""},
-    {"ARubMustBeginOnTheWriting", "IQ:167", "repeat 3 drag -2,0 2,0 -2,0 over 1", ""},
+    {"OnlyAPinchFoldsTheParasol", "IQ:103", "pinch Parasol 0.6 2\nwait 0.5\ntap 1.3,-1.2", ""},
+    {"ARubMustBeginOnTheWriting", "IQ:105", "repeat 3 drag -2,0 2,0 -2,0 over 1", ""},
 };
 
 class NDragAttempt : public TeaserFixture, public ::testing::WithParamInterface<Attempt> {};
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(, NDragAttempt, ::testing::ValuesIn(kAttempts),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(NDrag, AWrongAnimalRestartsTheLevelUnlessTheLossWasFinal) {
-    Play("pref int Energy 2\nlevel IQ:166\nwait 1");
+    Play("pref int Energy 2\nlevel IQ:104\nwait 1");
     const int attempts = Attempts();
     Play("tap Owl\nwait 1");
     EXPECT_EQ(Attempts(), attempts + 1);
@@ -74,14 +74,14 @@ TEST_F(NDrag, AWrongAnimalRestartsTheLevelUnlessTheLossWasFinal) {
 }
 
 TEST_F(NDrag, RunningOutOfMovesDoesNotRestartUnderTheLoseScreen) {
-    Play("level Xmas:36\nwait 1");
+    Play("level Xmas:49\nwait 1");
     const int attempts = Attempts();
     Play("play lose\nuntil ResultPanelFail/Retry");
     EXPECT_EQ(Attempts(), attempts);
 }
 
 TEST_F(NDrag, TheSurvivalCountWaitsForAHintAndGoesOn) {
-    Play("pref int Hint163_IQ 1\nlevel IQ:163\nwait 1\ndrag Sign Cover\nwait 5");
+    Play("pref int Hint101_IQ 1\nlevel IQ:101\nwait 1\ndrag Sign Cover\nwait 5");
     Play("expect text Writing Protected");
     ReadHint("15");
     Play("wait 3");
@@ -91,14 +91,14 @@ TEST_F(NDrag, TheSurvivalCountWaitsForAHintAndGoesOn) {
 }
 
 TEST_F(NDrag, ABurntMouseCostsOnceAlsoAfterAHint) {
-    Play("pref int Hint163_IQ 1\nlevel IQ:163\nwait 7");
+    Play("pref int Hint101_IQ 1\nlevel IQ:101\nwait 7");
     ReadHint("1");
     Play("wait 15");
     EXPECT_EQ(Results(), "L");
 }
 
 TEST_F(NDrag, TheLittleFishStaysInItsTank) {
-    Play("level IQ:153\nwait 1\ndrag Fish -1.3,2.4");
+    Play("level IQ:91\nwait 1\ndrag Fish -1.3,2.4");
     const float height = FindShown("Fish")->Position().y;
     EXPECT_GT(height, 0);
     EXPECT_LT(height, FindShown("High")->Position().y);

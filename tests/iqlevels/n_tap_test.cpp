@@ -18,67 +18,67 @@ struct Attempt {
 };
 
 const Attempt kAttempts[] = {
-    {"AWrongEntryCanBeCorrected", "IQ:181", "tap Key3\ntap OK\ntap Clear\ntap Key0\ntap Key5\ntap OK", "LW"},
-    {"AnEmptyFieldIsAWrongAnswer", "Xmas:24", "tap OK\nexpect log \"Lose here!\"", "L"},
-    {"DigitsFillFromTheRight", "Xmas:40",
+    {"AWrongEntryCanBeCorrected", "IQ:106", "tap Key3\ntap OK\ntap Clear\ntap Key0\ntap Key5\ntap OK", "LW"},
+    {"AnEmptyFieldIsAWrongAnswer", "Xmas:29", "tap OK\nexpect log \"Lose here!\"", "L"},
+    {"DigitsFillFromTheRight", "Xmas:48",
      "tap Key1\ntap Key2\nexpect text Slot2 _\nexpect text Slot3 1\nexpect text Slot4 2", ""},
-    {"TheBombGoesOffAndIsRearmed", "IQ:183", "wait 28.5\nexpect text Timer 0\nwait 1\nexpect text Timer 30",
+    {"TheBombGoesOffAndIsRearmed", "IQ:108", "wait 28.5\nexpect text Timer 0\nwait 1\nexpect text Timer 30",
      "L"},
-    {"AHintStopsTheBombsClock", "IQ:183", OPEN_HINT "wait 31\n" CLOSE_HINT "play win", "W"},
-    {"BlueMustWaitForGreen", "IQ:184", "repeat 2 tap Green\ntap Blue", "L"},
-    {"AFifthCutLosesOnce", "IQ:185", "repeat 3 tap Pizza2\nrepeat 7 tap Pizza1", "L"},
-    {"ACloudLeftOnItsMarkWinsNothing", "IQ:186", "drag LowCloud 2,-1 CloudMark@0.5,0", ""},
-    {"UnequalPicksAreClearedForFree", "IQ:189",
+    {"AHintStopsTheBombsClock", "IQ:108", OPEN_HINT "wait 31\n" CLOSE_HINT "play win", "W"},
+    {"BlueMustWaitForGreen", "IQ:109", "repeat 2 tap Green\ntap Blue", "L"},
+    {"AFifthCutLosesOnce", "IQ:110", "repeat 3 tap Pizza2\nrepeat 7 tap Pizza1", "L"},
+    {"ACloudLeftOnItsMarkWinsNothing", "IQ:111", "drag LowCloud 2,-1 CloudMark@0.5,0", ""},
+    {"UnequalPicksAreClearedForFree", "IQ:114",
      "tap Flake1\nrepeat 3 tap Flake2\nwait 1\nexpect hidden Mark1\nexpect hidden Mark2\nrepeat 2 tap Flake1",
      "W"},
-    {"AWrongOrderIsClearedAndExtraPicksDoNotCount", "IQ:190",
+    {"AWrongOrderIsClearedAndExtraPicksDoNotCount", "IQ:115",
      "repeat 5 tap Teddy\nwait 1\nexpect hidden Mark1\nexpect hidden Mark3\nplay win", "LW"},
-    {"AnOrderWithoutRepeatsCanBeTriedAgain", "IQ:191", "play lose\nplay win", "LW"},
-    {"CardsCannotBePickedThroughAHint", "IQ:192",
+    {"AnOrderWithoutRepeatsCanBeTriedAgain", "IQ:116", "play lose\nplay win", "LW"},
+    {"CardsCannotBePickedThroughAHint", "IQ:117",
      OPEN_HINT "tap -1.6,-1.65\ntap -1.6,-3.05\ntap 0,-2.35\n" CLOSE_HINT "play win", "W"},
-    {"ACardBeyondTheLastPlaceStaysPut", "IQ:192",
+    {"ACardBeyondTheLastPlaceStaysPut", "IQ:117",
      "play lose\n" OPEN_HINT CLOSE_HINT "tap Card2\nwait 1.5\nexpect hidden Place3/Card2", "L"},
-    {"ASixTurnedALittleIsStillASix", "IQ:192", "twist Card6 20\ntap Card4\ntap Card6\ntap Card8", "L"},
-    {"TheEndOfATwistPicksNoCard", "IQ:192",
+    {"ASixTurnedALittleIsStillASix", "IQ:117", "twist Card6 20\ntap Card4\ntap Card6\ntap Card8", "L"},
+    {"TheEndOfATwistPicksNoCard", "IQ:117",
      "finger 1 down Card6\nfinger 2 down Card4\nwait 0.2\nfinger 1 up\nwait 0.2\nfinger 2 up\nwait 1.5\n"
      "expect hidden Place1/Card4\nexpect hidden Place1/Card6",
      ""},
-    {"ShortHoldsDoNotAddUp", "IQ:15", "repeat 3 hold ColdEgg 0.8\nexpect hidden Chick\ntap Egg1", ""},
-    {"StoppingBeforeTheLightRunsLoses", "IQ:195", "tap GameUI/Retry\nwait 0.3\ntap Stop", "L"},
-    {"EnoughTapsOpenTheBottlesToo", "IQ:196",
+    {"ShortHoldsDoNotAddUp", "IQ:13", "repeat 3 hold ColdEgg 0.8\nexpect hidden Chick\ntap Egg1", ""},
+    {"StoppingBeforeTheLightRunsLoses", "IQ:120", "tap GameUI/Retry\nwait 0.3\ntap Stop", "L"},
+    {"EnoughTapsOpenTheBottlesToo", "IQ:121",
      "repeat 40 tap Bottle1\nrepeat 40 tap Bottle2\nrepeat 39 tap Bottle3\nexpect hidden Bottle3/Fizz\ntap "
      "Bottle3\nwait 1",
      "W"},
-    {"TheIceGuardsTheFish", "Xmas:8", "tap 1.1,-1.15", ""},
-    {"LiftingEarlyLosesOnceAndTheBeeStartsOver", "IQ:199", "drag -2,-3 2,-3 over 0.8\nplay win", "LW"},
-    {"TheBeeIgnoresPressesOnTheInterface", "IQ:199", "hold GameUI/ShowHint 3", ""},
-    {"APadLetGoElsewhereIsLetGo", "IQ:200", "drag Pad 0,-3\nexpect shown Lasers\ntap Gem", ""},
-    {"APadLetGoUnderAHintIsLetGo", "IQ:200",
+    {"TheIceGuardsTheFish", "Xmas:11", "tap 1.1,-1.15", ""},
+    {"LiftingEarlyLosesOnceAndTheBeeStartsOver", "IQ:124", "drag -2,-3 2,-3 over 0.8\nplay win", "LW"},
+    {"TheBeeIgnoresPressesOnTheInterface", "IQ:124", "hold GameUI/ShowHint 3", ""},
+    {"APadLetGoElsewhereIsLetGo", "IQ:125", "drag Pad 0,-3\nexpect shown Lasers\ntap Gem", ""},
+    {"APadLetGoUnderAHintIsLetGo", "IQ:125",
      "finger 1 down Pad\n" OPEN_HINT "finger 1 up\n" CLOSE_HINT "expect shown Lasers\ntap Gem", ""},
-    {"AnEarLetGoElsewhereIsLetGo", "IQ:23", "drag LeftEar 0,-3\ntap RightEar", ""},
-    {"AThingLetGoElsewhereBlowsAway", "IQ:201", "drag Hat -2,-2", "L"},
-    {"TwoFingersCannotLift", "IQ:202",
+    {"AnEarLetGoElsewhereIsLetGo", "IQ:22", "drag LeftEar 0,-3\ntap RightEar", ""},
+    {"AThingLetGoElsewhereBlowsAway", "IQ:126", "drag Hat -2,-2", "L"},
+    {"TwoFingersCannotLift", "IQ:127",
      "finger 1 down 0.2,-1.6\nfinger 2 down 1,-1.6\nfinger 3 down -2.5,-3\n"
      "finger 1 move 0.2,1\nfinger 2 move 1,1\nfinger 3 move -2.5,1",
      ""},
-    {"AFingerElsewhereDoesNotSpoilTheLift", "IQ:202", "finger 9 down -2.5,-3.5\nplay win", "W"},
-    {"EveryFingerMustPush", "IQ:202",
+    {"AFingerElsewhereDoesNotSpoilTheLift", "IQ:127", "finger 9 down -2.5,-3.5\nplay win", "W"},
+    {"EveryFingerMustPush", "IQ:127",
      "finger 1 down 0.2,-1.6\nfinger 2 down 1,-1.6\nfinger 3 down 1.6,-1.6\nfinger 1 move 0.2,1\nfinger 2 "
      "move 1,1",
      ""},
-    {"OneOfAPairIsNotEnough", "IQ:203", "tap Lens\nexpect shown Lens/Green\nexpect shown Sun/Red", "L"},
-    {"AnHourglassOnItsSideIsNotOver", "IQ:205", "twist Hourglass 150", ""},
-    {"ASlowTwistAddsUp", "IQ:205", "twist Hourglass -170 over 8", "W"},
-    {"APieceIsTurnedWhereItIsNow", "Xmas:48",
+    {"OneOfAPairIsNotEnough", "IQ:128", "tap Lens\nexpect shown Lens/Green\nexpect shown Sun/Red", "L"},
+    {"AnHourglassOnItsSideIsNotOver", "IQ:130", "twist Hourglass 150", ""},
+    {"ASlowTwistAddsUp", "IQ:130", "twist Hourglass -170 over 8", "W"},
+    {"APieceIsTurnedWhereItIsNow", "Xmas:50",
      "drag CaneA -1.3,1.5\ntwist CaneA 180\ntwist CaneB 180\nwait 0.4\ndrag CaneB CaneA\nwait 0.6\ntap CaneB",
      "W"},
-    {"JoiningAloneDoesNotWin", "Xmas:48",
+    {"JoiningAloneDoesNotWin", "Xmas:50",
      "twist CaneA 180\ntwist CaneB 180\nwait 0.4\ndrag CaneB CaneA\nexpect shown Joined", ""},
-    {"UnturnedPiecesDoNotJoin", "Xmas:48",
+    {"UnturnedPiecesDoNotJoin", "Xmas:50",
      "twist CaneB 180\nwait 0.4\ndrag CaneB CaneA\nexpect hidden Joined", ""},
-    {"AShortPullOpensNothing", "Xmas:16", "pinch Present 1.4 2.1", ""},
-    {"ADraggedPresentCanStillBePulled", "Xmas:16", "drag LeftEnd -0.7,1\npinch 0,1 1.4 2.4", "W"},
-    {"ASpreadIsMeasuredFromItsOwnBeginning", "IQ:206",
+    {"AShortPullOpensNothing", "Xmas:35", "pinch Present 1.4 2.1", ""},
+    {"ADraggedPresentCanStillBePulled", "Xmas:35", "drag LeftEnd -0.7,1\npinch 0,1 1.4 2.4", "W"},
+    {"ASpreadIsMeasuredFromItsOwnBeginning", "IQ:131",
      "finger 1 down -1,0.5\nfinger 2 down 2.7,0.5\nfinger 2 move 0,0.5 over 0.3\nfinger 2 move 1,0.5 over "
      "0.3\n"
      "finger 1 up\nfinger 2 up\npinch Curtain 2 2.5\nwait 0.5\ntap Pig1\nexpect hidden Mark1",
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(, NTapAttempt, ::testing::ValuesIn(kAttempts),
 using NTap = TeaserFixture;
 
 TEST_F(NTap, AWrongSumRestartsTheLevelUnlessTheLossWasFinal) {
-    Play("pref int Energy 2\nlevel IQ:187\nwait 1");
+    Play("pref int Energy 2\nlevel IQ:112\nwait 1");
     const int attempts = Attempts();
     Play("repeat 5 tap Dartboard\nwait 1.5");
     EXPECT_EQ(Attempts(), attempts + 1);
@@ -109,13 +109,13 @@ TEST_F(NTap, AWrongSumRestartsTheLevelUnlessTheLossWasFinal) {
 
 TEST_F(NTap, TheTrollCountsThePlayersCoins) {
     Play(
-        "pref int Coin 45\nlevel IQ:182\nwait 1\nexpect text Canvas/CoinPanel/Count 45\n"
+        "pref int Coin 45\nlevel IQ:107\nwait 1\nexpect text Canvas/CoinPanel/Count 45\n"
         "tap Key9\ntap OK\ntap Clear\ntap Key5\ntap Key4\ntap OK\nwait 1");
     EXPECT_EQ(Results(), "LW");
 }
 
 TEST_F(NTap, AnArrowLetGoUnderAHintStopsTheMouse) {
-    Play("level IQ:198\nwait 1\nfinger 1 down GoRight\n" OPEN_HINT "finger 1 up\n" CLOSE_HINT);
+    Play("level IQ:123\nwait 1\nfinger 1 down GoRight\n" OPEN_HINT "finger 1 up\n" CLOSE_HINT);
     const float x = FindShown("Mouse")->Position().x;
     Play("wait 1");
     EXPECT_LT(x, 1);
@@ -123,7 +123,7 @@ TEST_F(NTap, AnArrowLetGoUnderAHintStopsTheMouse) {
 }
 
 TEST_F(NTap, AMouseCanLiftTheElephant) {
-    Play("level IQ:202\nwait 1");
+    Play("level IQ:127\nwait 1");
     const auto mouse = [&](platform::PointerAction action, platform::MouseButton button, Vec2 world) {
         const Vec2 screen = Camera::Main()->WorldToScreen(world);
         playtest.devices.input.Push(platform::MouseEvent{action, button, screen.x, screen.y});

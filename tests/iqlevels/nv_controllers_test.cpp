@@ -24,26 +24,26 @@ TEST_P(NvControllerMoves, GiveTheseResults) {
 }
 
 const Case kCases[] = {
-    {"TheRightNumberIsAGuessWhileTheLockIsShut", "Xmas:34",
+    {"TheRightNumberIsAGuessWhileTheLockIsShut", "Xmas:37",
      "hold Ice 0.8\nhold Ice 0.8\ntap InputField\ntype 6\nkey enter", "L"},
-    {"ALeadingZeroIsReplaced", "IQ:222", "tap Key0\ntap Key5\ntap Ok", "W"},
-    {"ThePhotoStaysInUnlessTheLetterIsHeld", "Xmas:42", "orient landscape-right\nwait 1.5\ntap Out", ""},
-    {"NoHatCountsBeforeTheTurn", "IQ:225", "tap Hat1\ntap Hat2\ntap Hat3\ntap Hat4\ntap Hat5\ntap Hat6", ""},
-    {"AShapeTakenAwayNoLongerCounts", "IQ:227",
+    {"ALeadingZeroIsReplaced", "IQ:133", "tap Key0\ntap Key5\ntap Ok", "W"},
+    {"ThePhotoStaysInUnlessTheLetterIsHeld", "Xmas:46", "orient landscape-right\nwait 1.5\ntap Out", ""},
+    {"NoHatCountsBeforeTheTurn", "IQ:135", "tap Hat1\ntap Hat2\ntap Hat3\ntap Hat4\ntap Hat5\ntap Hat6", ""},
+    {"AShapeTakenAwayNoLongerCounts", "IQ:137",
      "drag Biscuit Round\ndrag Biscuit 0,2\ndrag Pizza Pointed\ndrag Painting Square", ""},
-    {"HalfTheBallsAreNotEnough", "IQ:228", "drag XRay Ball5 Ball8 over 1", ""},
-    {"SnappingTooSoonCatchesNothing", "IQ:229", "wait 4.6\ntap Tail\nwait 1", "L"},
-    {"APinchIsNoSpread", "IQ:234", "pinch 0,-1 2 0.6", ""},
+    {"HalfTheBallsAreNotEnough", "IQ:138", "drag XRay Ball5 Ball8 over 1", ""},
+    {"SnappingTooSoonCatchesNothing", "IQ:139", "wait 4.6\ntap Tail\nwait 1", "L"},
+    {"APinchIsNoSpread", "IQ:144", "pinch 0,-1 2 0.6", ""},
     {"APeelMustGoUpAndLeft", "Xmas:26",
      "drag Cuddly Cuddly@-1,1\ndrag Prickly Prickly@1,1\ndrag Prickly Prickly@-1,0\ntap Prickly", ""},
-    {"AQuarterTurnIsNoBoat", "IQ:233", "drag -0.6,0.1 0.1,-0.15 0.4,-0.85", ""},
-    {"ACountCanBeginAgainAfterAMistake", "IQ:238",
+    {"AQuarterTurnIsNoBoat", "IQ:143", "drag -0.6,0.1 0.1,-0.15 0.4,-0.85", ""},
+    {"ACountCanBeginAgainAfterAMistake", "IQ:148",
      "tap One\ntap Four\nexpect hidden Mark1\ntap One\ntap Swan\ntap Three\ntap Four\ntap Five", "LW"},
-    {"AWrongOrderDoesNotWinByItsLastStep", "IQ:238", "tap One\ntap Swan\ntap Five\ntap Three\ntap Four", "L"},
-    {"ACountdownLosesOnce", "IQ:235", "wait 17", "L"},
-    {"NobodyCanBeChosenUntilAllHaveLanded", "IQ:244", "tap Giant/Balloon\nwait 1.2\ntap Giant@0,1", ""},
-    {"CupsDoNotLiftDuringTheShuffle", "IQ:28", "tap 0,-1\ntap 1.7,-1", ""},
-    {"ALiftedCupLosesOnceAndTheGameGoesOn", "IQ:28",
+    {"AWrongOrderDoesNotWinByItsLastStep", "IQ:148", "tap One\ntap Swan\ntap Five\ntap Three\ntap Four", "L"},
+    {"ACountdownLosesOnce", "IQ:145", "wait 17", "L"},
+    {"NobodyCanBeChosenUntilAllHaveLanded", "IQ:154", "tap Giant/Balloon\nwait 1.2\ntap Giant@0,1", ""},
+    {"CupsDoNotLiftDuringTheShuffle", "IQ:30", "tap 0,-1\ntap 1.7,-1", ""},
+    {"ALiftedCupLosesOnceAndTheGameGoesOn", "IQ:30",
      "wait 2\ntap Cup1\nwait 1\nfinger 0 down Cup2\nfinger 1 down Cup3\nfinger 0 up\nfinger 1 up", "LW"},
 };
 
@@ -70,30 +70,30 @@ protected:
 };
 
 TEST_F(NvControllers, ALossStartsTheLevelAfreshUnlessItIsTheLast) {
-    for (const auto& [level, mistake] : {std::pair{"IQ:222", "tap Ok"}, {"Xmas:18", "repeat 8 tap Door7"}}) {
+    for (const auto& [level, mistake] : {std::pair{"IQ:133", "tap Ok"}, {"Xmas:39", "repeat 8 tap Door7"}}) {
         Play(std::string("pref int Energy 1\nlevel ") + level + "\nwait 1");
         const int attempts = Attempts();
         Play(std::string(mistake) + "\nwait 0.5");
         EXPECT_EQ(Attempts(), attempts) << level;
         EXPECT_TRUE(GameController::Instance->isLevelDone) << level;
     }
-    Play("pref int Energy 3\nlevel IQ:222\nwait 1\ntap Key7\ntap Ok\nwait 0.5\nexpect text Display 0");
+    Play("pref int Energy 3\nlevel IQ:133\nwait 1\ntap Key7\ntap Ok\nwait 0.5\nexpect text Display 0");
 }
 
 TEST_F(NvControllers, AHintDoesNotChargeALostRaceAgain) {
-    Play("level IQ:231\nwait 1\ntap Bell\nwait 3");
+    Play("level IQ:141\nwait 1\ntap Bell\nwait 3");
     ReadTheHint();
     EXPECT_EQ(Results(), "L");
 }
 
 TEST_F(NvControllers, AHintDoesNotChargeASpentCountdownAgain) {
-    Play("level IQ:221\nwait 13");
+    Play("level IQ:132\nwait 13");
     ReadTheHint();
     EXPECT_EQ(Results(), "L");
 }
 
 TEST_F(NvControllers, FingersThatLandBeforePlayMustStillSpread) {
-    Play("level IQ:234\nfinger 0 down -1,-1\nfinger 1 down 1,-1");
+    Play("level IQ:144\nfinger 0 down -1,-1\nfinger 1 down 1,-1");
     ASSERT_FALSE(CanPlay());
     Play("wait 1\nfinger 1 move 0.5,-1\nwait 2");
     EXPECT_EQ(Results(), "");
@@ -102,17 +102,17 @@ TEST_F(NvControllers, FingersThatLandBeforePlayMustStillSpread) {
 }
 
 TEST_F(NvControllers, TheCarsCameraFollowerGoesWithItsAttempt) {
-    Play("level IQ:242\nwait 1\ntap Retry\nwait 1\nhold Forward 1.5");
+    Play("level IQ:152\nwait 1\ntap Retry\nwait 1\nhold Forward 1.5");
     EXPECT_GT(Camera::Main()->Position().y, 1);
     EXPECT_EQ(FindComponents<SmoothFollow>().Count(), 1);
-    Play("level IQ:4\nwait 1");
+    Play("level IQ:6\nwait 1");
     EXPECT_TRUE(FindComponents<SmoothFollow>().empty());
     EXPECT_EQ(Camera::Main()->Position(), Vec2{});
 }
 
 TEST_F(NvControllers, TheCarSteersOnlyWhileItRollsAndTheOtherWayInReverse) {
     const auto heading = [] { return DeltaAngle(0, FindObject("Car")->Angle()); };
-    Play("level IQ:242\nwait 1\nfinger 0 down SteerLeft\nwait 1");
+    Play("level IQ:152\nwait 1\nfinger 0 down SteerLeft\nwait 1");
     EXPECT_EQ(heading(), 0);
     Play("finger 1 down Forward\nwait 0.8\nfinger 1 up\nfinger 0 up");
     EXPECT_GT(heading(), 3);
@@ -133,11 +133,11 @@ TEST_F(NvControllers, OneEntryIsOneResultAndTheGroundIgnoresStrangers) {
 }
 
 TEST_F(NvControllers, TheLevelsForSeveralFingersCanBeWonWithAMouseAndKeys) {
-    Play("level IQ:28\nwait 3");
+    Play("level IQ:30\nwait 3");
     for (const char* cup : {"Cup1", "Cup2", "Cup3", "Cup3", "Cup1", "Cup2"}) RightClick(cup);
-    Play("wait 2\nlevel IQ:231\nwait 1");
+    Play("wait 2\nlevel IQ:141\nwait 1");
     for (const char* name : {"Sprinter", "Jogger", "Bell"}) RightClick(name);
-    Play("wait 4\nlevel Xmas:42\nwait 1");
+    Play("wait 4\nlevel Xmas:46\nwait 1");
     RightClick("Letter");
     playtest.devices.input.Hit(platform::Key::R);
     Play("wait 1.5");

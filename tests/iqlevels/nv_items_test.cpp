@@ -16,42 +16,42 @@ struct Attempt {
 };
 
 const Attempt kAttempts[] = {
-    {"ARingDroppedElsewhereIsNoWin", "IQ:261", "drag Ring -1,-1", ""},
-    {"AWatchedPresentCannotBeMoved", "Xmas:22", "drag Present Opening", ""},
-    {"AKeeperWithAFreeHandSaves", "IQ:24", "drag Cone LeftHand\nwait 0.5\ndrag Ball 1.7,1.1", ""},
-    {"TheScarfMustNotLieAmongTheChina", "IQ:264", "drag Scarf China\ndrag Scarf -0.5,-2", ""},
-    {"TheGuardMustReachTheEdge", "IQ:263", "drag Guard@0,1 2.2,-1.5", ""},
-    {"AWholeCakeInViewIsNoWin", "IQ:266", "drag Cake 1.8,-1.55", ""},
-    {"DraggingTheFieldDoesNotOpenIt", "IQ:265", "drag Answer -0.7,-2.1 over 0.5\ntype 418\ntap OK", "L"},
-    {"ATakenBayIsRefused", "IQ:267", "drag Car Bay1\ndrag Car Bay5\nrepeat 2 tap Plus\ntap OK", "L"},
+    {"ARingDroppedElsewhereIsNoWin", "IQ:156", "drag Ring -1,-1", ""},
+    {"AWatchedPresentCannotBeMoved", "Xmas:19", "drag Present Opening", ""},
+    {"AKeeperWithAFreeHandSaves", "IQ:27", "drag Cone LeftHand\nwait 0.5\ndrag Ball 1.7,1.1", ""},
+    {"TheScarfMustNotLieAmongTheChina", "IQ:159", "drag Scarf China\ndrag Scarf -0.5,-2", ""},
+    {"TheGuardMustReachTheEdge", "IQ:158", "drag Guard@0,1 2.2,-1.5", ""},
+    {"AWholeCakeInViewIsNoWin", "IQ:161", "drag Cake 1.8,-1.55", ""},
+    {"DraggingTheFieldDoesNotOpenIt", "IQ:160", "drag Answer -0.7,-2.1 over 0.5\ntype 418\ntap OK", "L"},
+    {"ATakenBayIsRefused", "IQ:162", "drag Car Bay1\ndrag Car Bay5\nrepeat 2 tap Plus\ntap OK", "L"},
     {"OnlyTheSnowmanWithTheBananaIsRight", "Xmas:6", "drag Banana Middle\ntap Right", "L"},
-    {"MagnetsDoNotStickOnEachOther", "IQ:270", "drag Magnet1 0,-4.7\nwait 0.5\ndrag Magnet2 0.2,-4.7", ""},
-    {"TheFishMayGoInFirst", "IQ:271", "drag Fish Inside\nwait 0.5\ndrag Bowl@0,0.55 Under@0,0.55", "W"},
-    {"AFishTakenOutAgainDoesNotCount", "IQ:271",
+    {"MagnetsDoNotStickOnEachOther", "IQ:165", "drag Magnet1 0,-4.7\nwait 0.5\ndrag Magnet2 0.2,-4.7", ""},
+    {"TheFishMayGoInFirst", "IQ:166", "drag Fish Inside\nwait 0.5\ndrag Bowl@0,0.55 Under@0,0.55", "W"},
+    {"AFishTakenOutAgainDoesNotCount", "IQ:166",
      "drag Fish Inside\nwait 0.5\ndrag Fish Rest\ndrag Bowl Under", ""},
-    {"TheCloudAloneDoesNotFillTheMoon", "IQ:8", "drag Cloud -1.6,1.9", ""},
-    {"AClickOnBothButtonsOnlyWins", "IQ:273", "drag Yes Bin\ntap Mouse", "W"},
-    {"AClickOnNeitherButtonIsFree", "IQ:273", "drag Bin 0,1.6\ntap Mouse", ""},
-    {"TheSleighDoesNotReverse", "Xmas:38", "drag 1.9,-1.6 -2.5,-1.6\nexpect shown Gift3", ""},
-    {"TwoTapsDoNotSlideTheDoor", "IQ:276", "tap 0.2,0.2\ntap 2.2,0.2", ""},
-    {"ASlantingSwipeDoesNotSlideTheDoor", "IQ:276", "drag 0.2,0.2 1.8,1.2", ""},
-    {"TwoTapsDoNotRollTheBlind", "IQ:16", "tap 0,-0.8\ntap 0,1", ""},
-    {"TheThermometerMustGoDown", "Xmas:14", "drag 1.8,0 1.8,1.5", ""},
-    {"ShakingNeedsAFingerOnTheCow", "IQ:277", "shake\nwait 1\nfinger 0 down -2,1\nshake", ""},
-    {"LettingGoOfThePigIsOneLoss", "IQ:278",
+    {"TheCloudAloneDoesNotFillTheMoon", "IQ:12", "drag Cloud -1.6,1.9", ""},
+    {"AClickOnBothButtonsOnlyWins", "IQ:168", "drag Yes Bin\ntap Mouse", "W"},
+    {"AClickOnNeitherButtonIsFree", "IQ:168", "drag Bin 0,1.6\ntap Mouse", ""},
+    {"TheSleighDoesNotReverse", "Xmas:40", "drag 1.9,-1.6 -2.5,-1.6\nexpect shown Gift3", ""},
+    {"TwoTapsDoNotSlideTheDoor", "IQ:171", "tap 0.2,0.2\ntap 2.2,0.2", ""},
+    {"ASlantingSwipeDoesNotSlideTheDoor", "IQ:171", "drag 0.2,0.2 1.8,1.2", ""},
+    {"TwoTapsDoNotRollTheBlind", "IQ:31", "tap 0,-0.8\ntap 0,1", ""},
+    {"TheThermometerMustGoDown", "Xmas:10", "drag 1.8,0 1.8,1.5", ""},
+    {"ShakingNeedsAFingerOnTheCow", "IQ:172", "shake\nwait 1\nfinger 0 down -2,1\nshake", ""},
+    {"LettingGoOfThePigIsOneLoss", "IQ:173",
      "finger 1 down Pig\nfinger 2 down Tub\nfinger 2 move 0.5,-2.4\nwait 0.5\nfinger 1 up", "L"},
-    {"ASecondFingerOffTheWaterIsNoSpread", "IQ:279",
+    {"ASecondFingerOffTheWaterIsNoSpread", "IQ:174",
      "finger 1 down -1,-0.9\nfinger 2 down 2,2\nfinger 2 move 2.3,2.3\nfinger 1 move -2,-0.9", ""},
-    {"WideFingersMustStillSpread", "IQ:279", "pinch 0,-0.9 3 3.5", ""},
-    {"TheRoadTiltsWhicheverFingerLandsFirst", "IQ:280",
+    {"WideFingersMustStillSpread", "IQ:174", "pinch 0,-0.9 3 3.5", ""},
+    {"TheRoadTiltsWhicheverFingerLandsFirst", "IQ:175",
      "finger 1 down 1.2,-2.2\nfinger 2 down -1.2,-2.2\nfinger 2 move -1.2,-1.4 over 0.3", "W"},
-    {"TheRoadDoesNotTiltUphill", "IQ:280",
+    {"TheRoadDoesNotTiltUphill", "IQ:175",
      "finger 1 down -1.2,-2.2\nfinger 2 down 1.2,-2.2\nfinger 1 move -1.2,-3.1 over 0.3", ""},
-    {"APinchDoesNotStretchThePin", "IQ:281", "pinch 0,0.6 1.8 0.6\ntap Ball", "L"},
-    {"TinyRubsEraseNothing", "Xmas:46", "repeat 6 drag -0.15,-2 0.15,-2 -0.15,-2", ""},
-    {"EveryPatchMustBeRubbedOff", "IQ:282", "repeat 3 drag Brow@-0.4,0 Brow@0.4,0 Brow@-0.4,0", ""},
-    {"AShotSomewhatTooSteepStillHits", "IQ:283", "tap 1.8,-1\ntap Ball", "W"},
-    {"AShotSomewhatTooFlatStillHits", "IQ:283", "tap 1.8,-1.3\ntap Ball", "W"},
+    {"APinchDoesNotStretchThePin", "IQ:176", "pinch 0,0.6 1.8 0.6\ntap Ball", "L"},
+    {"TinyRubsEraseNothing", "Xmas:24", "repeat 6 drag -0.15,-2 0.15,-2 -0.15,-2", ""},
+    {"EveryPatchMustBeRubbedOff", "IQ:177", "repeat 3 drag Brow@-0.4,0 Brow@0.4,0 Brow@-0.4,0", ""},
+    {"AShotSomewhatTooSteepStillHits", "IQ:178", "tap 1.8,-1\ntap Ball", "W"},
+    {"AShotSomewhatTooFlatStillHits", "IQ:178", "tap 1.8,-1.3\ntap Ball", "W"},
 };
 
 class NvItemAttempts : public NvItems, public ::testing::WithParamInterface<Attempt> {};
@@ -66,20 +66,20 @@ INSTANTIATE_TEST_SUITE_P(, NvItemAttempts, ::testing::ValuesIn(kAttempts),
 
 TEST_F(NvItems, AHintDoesNotChargeTheWetCatAgain) {
     Play(
-        "level IQ:275\nwait 1\ndrag Cat 0,-2.7\nwait 1\n"
+        "level IQ:170\nwait 1\ndrag Cat 0,-2.7\nwait 1\n"
         "tap GameUI/ShowHint\nuntil MessagePanel/Ok\ntap MessagePanel/Ok\nuntil hidden MessagePanel\nwait 1");
     EXPECT_EQ(Results(), "L");
 }
 
 TEST_F(NvItems, TheSignTurnsOnFromWhereItStands) {
-    Play("level IQ:285\nwait 1\ndrag 1,0.3 0,1.3\nfinger 0 down -1,0.3\nwait 0.1");
+    Play("level IQ:180\nwait 1\ndrag 1,0.3 0,1.3\nfinger 0 down -1,0.3\nwait 0.1");
     EXPECT_NEAR(FindObject("Sign")->Angle(), 90, 1);
     Play("finger 0 move -1,1.3\nwait 0.1");
     EXPECT_NEAR(FindObject("Sign")->Angle(), 45, 1);
 }
 
 TEST_F(NvItems, PaintsOnTopOfEachOtherWinOnlyOnceParted) {
-    Play("level IQ:269\nwait 1\ndrag Blue2 Yellow2@-0.65,0\ndrag Blue1 Yellow1\nwait 2");
+    Play("level IQ:164\nwait 1\ndrag Blue2 Yellow2@-0.65,0\ndrag Blue1 Yellow1\nwait 2");
     EXPECT_EQ(Results(), "");
     Play("drag Blue2 -1,-2.3\nwait 2");
     EXPECT_EQ(Results(), "W");

@@ -105,7 +105,8 @@ private:
         traveller.body->Stop();
     }
 
-    void Release(const Traveller& traveller) {
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the caller may hand in the entry that goes.
+    void Release(Traveller traveller) {
         if (!passing_.Remove(traveller) || !traveller.body) return;
         traveller.body->SetKinematic(false);
         traveller.body->Owner().SetLocalScale(traveller.defaultScale);

@@ -60,7 +60,9 @@ void MasterAdsController::OnInitComnpleted() {
 }
 
 void MasterAdsController::SetOnTop(std::string_view adNetworkName) {
-    const auto nameOf = [](const Ref<IAdsController>& controller) { return controller.As<Component>()->Type().name; };
+    const auto nameOf = [](const Ref<IAdsController>& controller) {
+        return controller.As<Component>()->Type().name;
+    };
     const auto found = std::ranges::find_if(adsControllers_, [&](const Ref<IAdsController>& controller) {
         return nameOf(controller).find(adNetworkName) != std::string::npos;
     });
