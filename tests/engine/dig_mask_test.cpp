@@ -37,6 +37,11 @@ TEST_F(DigMaskTest, AStampTakesItsOwnShapeWhereverTheMaskLies) {
     EXPECT_NEAR(AreaLeft(*Copy(*slab)->GetComponent<DigMask>()), 8, 0.02f);
 }
 
+TEST_F(DigMaskTest, RoundingAlongAnUprightSideLeavesNoCracks) {
+    const Ref<Object> bank = Build("DigMask: {points: [[0.4, 3], [0.4, -3.5], [-0.6, -3.5], [-0.6, 3]]}");
+    EXPECT_NEAR(AreaLeft(*bank->GetComponent<DigMask>()), 6.5f, 0.02f);
+}
+
 TEST_F(DigMaskTest, WhatSleepsOnItFallsThroughATunnel) {
     const Ref<DigMask> mask = Build(kSlab)->GetComponent<DigMask>();
     const Ref<Object> ball = Build("{at: [0, 1.2], Rigidbody: {}, CircleCollider: {radius: 0.2}}");

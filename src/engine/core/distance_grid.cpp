@@ -33,12 +33,22 @@ List<Vec2> ConvexHull(List<Vec2> points) {
         const int start = hull.Count();
         for (Vec2 point : points) {
             while (hull.Count() >= start + 2 &&
-                   Cross(hull.back() - hull[hull.Count() - 2], point - hull.back()) <= kStraight)
+                   Cross(hull.back() - hull[hull.Count() - 2], point - hull.back()) <= 0)
                 hull.pop_back();
             hull.push_back(point);
         }
         hull.pop_back();
         std::ranges::reverse(points);
+    }
+    // Only now may nearly straight corners go: rounding shuffles the points of an upright side in the sort,
+    // and a tolerance in the pass above would take the side's end for one of them.
+    for (int i = 0; i < hull.Count() && hull.Count() > 2;) {
+        const Vec2 before = hull[(i + hull.Count() - 1) % hull.Count()], after = hull[(i + 1) % hull.Count()];
+        if (Cross(hull[i] - before, after - hull[i]) <= kStraight) {
+            hull.erase(hull.begin() + i);
+        } else {
+            ++i;
+        }
     }
     return hull;
 }

@@ -54,7 +54,7 @@ void TreasureChest::OnTriggerEnter(Collider& other) {
     if (isDead || !other.HasTag(Tags::kMagma)) return;
     BurnAway(*sr);
     Destroy();
-    CurrentMap()->Lose();
+    if (!isBomb) CurrentMap()->Lose();
 }
 
 void TreasureChest::Destroy() {
