@@ -2,8 +2,16 @@
 // inside the liquid, and their colour tells lava, which is redder than blue, from water.
 uniform float _botmcut;   // The density at the surface.
 uniform float _constant;  // How much deeper in density the outline reaches.
-uniform float _Mag;       // Ripples the surface, for the refracting style.
+uniform float _IsToon;    // 1: one flat colour, with a surface and an outline of its own.
+uniform vec4 _Color;
+uniform vec4 _StrokeColor;
+uniform float _Cutoff;
+uniform float _Stroke;
+uniform float _IsRefracting;  // 1: rippling, and only as opaque as its tint.
+uniform float _AmountOfTintColor;
+uniform float _Mag;
 uniform float _Speed;
+uniform float _FlipTex;   // 1: the camera's picture is upside down.
 uniform vec4 _Fresnel;    // Water's outline.
 uniform vec2 _ViewMin;    // What the camera sees of the world.
 uniform vec2 _ViewSize;
@@ -18,7 +26,8 @@ const vec3 kDeepWater = vec3(0.6, 0.72, 0.92);
 
 // At an offset in world units.
 vec4 Field(float right, float up) {
-    return texture2D(_MainTex, uv + vec2(right, up) / _ViewSize);
+    vec2 at = uv + vec2(right, up) / _ViewSize;
+    return texture2D(_MainTex, vec2(at.x, mix(at.y, 1.0 - at.y, _FlipTex)));
 }
 
 // 1 where the point that far above lies in the liquid too.
@@ -34,13 +43,15 @@ float Swirl(vec2 p, float time) {
 
 void main() {
     vec2 world = _ViewMin + uv * _ViewSize;
-    vec4 field = texture2D(_MainTex, uv);
+    vec4 field = Field(0.0, 0.0);
     if (field.a < 0.02) discard;
 
     // Blurred sideways, a resting pool has a smooth top; a small swell keeps it from looking frozen.
-    float swell = kSwell * sin(world.x * 5.0 + _Time * 2.2) + 0.004 * _Mag * sin(world.x * 9.0 + _Time * _Speed);
+    float swell = kSwell * sin(world.x * 5.0 + _Time * 2.2);
+    swell += _IsRefracting * 0.004 * _Mag * sin(world.x * 9.0 + _Time * _Speed);
     field = 0.4 * Field(0.0, swell) + 0.3 * (Field(-kLevelling, swell) + Field(kLevelling, swell));
-    if (field.a < _botmcut - kSoftness) discard;
+    float surface = mix(_botmcut, _Cutoff, _IsToon);
+    if (field.a < surface - kSoftness) discard;
 
     vec3 fill = field.rgb / field.a;
     float lava = smoothstep(-0.1, 0.1, fill.r - fill.b);
@@ -51,8 +62,9 @@ void main() {
     vec3 molten = mix(fill, kLavaCrust, 0.55 * depth + 0.3 * smoothstep(0.4, 0.48, -swirl));
     molten = mix(molten, kLavaVein, 0.8 * smoothstep(0.5, 0.58, swirl));
 
-    float rim = 1.0 - smoothstep(-kSoftness, kSoftness, field.a - _botmcut - _constant);
+    float rim = 1.0 - smoothstep(-kSoftness, kSoftness, field.a - surface - mix(_constant, _Stroke, _IsToon));
     vec3 color = mix(mix(water, molten, lava), mix(_Fresnel.rgb, kLavaRim, lava), rim);
-    float opacity = mix(0.86, 1.0, max(lava, rim));
-    gl_FragColor = vec4(color, 1.0) * opacity * smoothstep(_botmcut - kSoftness, _botmcut + kSoftness, field.a);
+    color = mix(color, mix(_Color.rgb, _StrokeColor.rgb, rim), _IsToon);
+    float opacity = mix(mix(0.86, _AmountOfTintColor, _IsRefracting), 1.0, max(max(lava, rim), _IsToon));
+    gl_FragColor = vec4(color, 1.0) * opacity * smoothstep(surface - kSoftness, surface + kSoftness, field.a);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collision.h"
 #include "frame/sound/sound_manager.h"
+#include "pinpull/tags.h"
 
 namespace bw {
 namespace {
@@ -14,6 +15,12 @@ constexpr float kGapSeconds = 0.6f;
 void LandingSound::Describe(Schema<LandingSound>& s) {
     s.Required("clips", &LandingSound::clips);
     s.Optional("change", &LandingSound::change).Range(0, 1);
+}
+
+void LandingSound::CheckGround(const Collision& collision) {
+    for (const auto tag : {Tags::kGround, Tags::kRock, Tags::kGoblin, Tags::kTorvik, Tags::kPrincess}) {
+        if (collision.HasTag(tag)) Play(collision);
+    }
 }
 
 void LandingSound::Play(const Collision& collision) {

@@ -15,6 +15,8 @@ struct LandingSound {
     static void Describe(Schema<LandingSound>& s);
 
     void Play(const Collision& collision);
+    /// Only on ground, rocks, goblins, the hero and the princess.
+    void CheckGround(const Collision& collision);
 };
 
 }  // namespace bw

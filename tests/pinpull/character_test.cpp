@@ -188,6 +188,12 @@ TEST_F(CharacterTest, ASpiderBitesOnlyOnce) {
     EXPECT_EQ(Results(), "L");
 }
 
+TEST_F(CharacterTest, ASpiderOnAThreadSetsOffAfterItsDelay) {
+    Open("dynamic: [{name: Thread, SpiderMove: {move: [0, -2], delay: 0.5}}]");
+    Play("wait 1.5");
+    EXPECT_NEAR(Thing("Thread").Position().y, -2, 0.2f);
+}
+
 TEST_F(CharacterTest, AnArcherShootsTheHeroUnlessItDiesWhileDrawing) {
     Open("dynamic: [{use: hero, at: [-1.5, -3.45]}, {use: archer, at: [1.5, -3.45]}]");
     Play("wait 3.5");

@@ -1,6 +1,7 @@
 #include "pinpull/gold/gold.h"
 #include "engine/physics/physics.h"
 #include "engine/render/world_text.h"
+#include "engine/ui/canvas_extensions.h"
 #include "frame/screens/game_ui.h"
 #include "frame/view/camera_shake.h"
 #include "pinpull/characters/character.h"
@@ -96,6 +97,9 @@ dynamic:
     EXPECT_NEAR(CameraHeight(), 5, 0.05f);
     Again();
     EXPECT_EQ(CameraHeight(), 5);
+    const Canvas& hud = *Canvas::Of(GameUI::Instance->Owner());
+    EXPECT_LT(Distance(CanvasExtensions::WorldToCanvas(hud, {1, 7}), Vec2(1, 2) * Canvas::kUnitsPerWorld),
+              0.1f);
 
     Play("wait 0.5\nfinger 1 down 2.55,7.2\nfinger 1 move 2.55,0.5 over 0.05\nwait 1\nfinger 1 up\nwait 1.5");
     EXPECT_NEAR(CameraHeight(), 0, 0.05f);

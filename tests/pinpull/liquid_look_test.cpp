@@ -1,4 +1,5 @@
 #include "pinpull/liquid/compositors.h"
+#include "pinpull/liquid/runnel_spawner.h"
 #include "support/render_fixture.h"
 
 namespace bw {
@@ -38,7 +39,38 @@ TEST_F(LiquidLookTest, TheQuadShowsOneSurfaceForEachLiquid) {
     ExpectTwoCutOutSurfaces();
 }
 
-TEST_F(LiquidLookTest, SoDoesTheCameraEffect) {
+TEST_F(LiquidLookTest, EachStyleShowsAndTheRegularOneUndoesIt) {
+    Build(R"({Camera: {depth: -1, cullingMask: [Water], backgroundColor: "#ffffff00"},
+              children: [{QuadRenderer: {material: liquid}, ResizeMeshEffectController: {}}]})");
+    Pour();
+    const Ref<Runnel_Spawner> emitter = CreateHiddenObject("Water")->AddComponent<Runnel_Spawner>();
+    emitter->WaterMaterial = Material::Load("liquid");
+    const auto water = [&] { return ColorAt(Capture(), {-1.5f, 0}); };
+    const Color regular = water();
+    constexpr Color kGreen{0, 1, 0, 1};
+
+    emitter->SetToonWaterparams(kGreen, kWhite, 0.3f, 0.2f);
+    EXPECT_THAT(water(), LooksLike(kGreen));
+    emitter->SetRefractingWaterparams(0.3f, 0.5f, 0.5f);
+    EXPECT_LT(water().b, regular.b / 2);
+    emitter->SetRegularWaterparams(0.33f, 0.2f);
+    EXPECT_THAT(water(), LooksLike(regular));
+    ExpectTwoCutOutSurfaces();
+}
+
+TEST_F(LiquidLookTest, ARebuildCanTurnThePictureOver) {
+    Build(R"({Camera: {depth: -1, cullingMask: [Water], backgroundColor: "#ffffff00"},
+              children: [{QuadRenderer: {material: liquid}, ResizeQuadEffectController: {}}]})");
+    Pour();
+    Camera::Main()->SetPosition({0, 2});
+    for (const auto& [flipTex, height] : {std::pair(1, 2.f), {-1, 2.f}, {0, -2.f}}) {
+        ResizeQuadEffectController::RebuildTextures(flipTex);
+        Tick();
+        EXPECT_GT(ColorAt(Capture(), {-1.5f, height}).b, 0.7f) << flipTex;
+    }
+}
+
+TEST_F(LiquidLookTest, TheCameraEffectShowsTheSameSurfaces) {
     Build(R"({Camera: {depth: 1, clear: false, cullingMask: [Water], backgroundColor: "#ffffff00"},
               MetaballCameraEffect: {cutOutMaterial: liquid}})");
     Pour();

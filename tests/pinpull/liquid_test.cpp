@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "pinpull/liquid/collider_filler.h"
+#include "pinpull/liquid/multi_color_manager.h"
 #include "pinpull/pools/rock_spawner.h"
 #include "pinpull/room_fixture.h"
 
@@ -19,9 +20,8 @@ dynamic:
 class LiquidTest : public RoomFixture {
 protected:
     static int Drops(bool lava) {
-        return static_cast<int>(
-            std::ranges::count_if(FindComponents<MetaballParticleClass>(),
-                                  [&](const auto& drop) { return drop->isMagma == lava; }));
+        return static_cast<int>(std::ranges::count_if(
+            MultiColorManager::GetAllParticles(), [&](const auto& drop) { return drop->isMagma == lava; }));
     }
     static int Rocks() { return FindAllTagged("Rock").Count(); }
     static bool AreAllWithin(std::string_view emitter, Rect vessel) {
@@ -97,6 +97,62 @@ TEST_F(LiquidTest, AFillerPlacesNoMoreDropsThanThereAre) {
     filler.Refresh();
     EXPECT_EQ(filler.PointsInside().Count(), 0);
     EXPECT_EQ(filler.PointsOutside().Count(), 100);
+}
+
+TEST_F(LiquidTest, AFillerKeepsToTheOutlineOfEachKindOfShape) {
+    Open(R"(dynamic:
+  - {name: round, at: [1, 1], CircleCollider: {radius: 1}, ColliderFiller: {collider: self, radius: 0.25}}
+  - {name: wedge, PolygonCollider: {points: [[0, 0], [2.1, 0], [0, 2.1]]}, ColliderFiller: {collider: self, radius: 0.25}}
+  - {name: pill, CapsuleCollider: {size: [1, 2]}, ColliderFiller: {collider: self, radius: 0.25}})");
+    playtest.Tick(2);
+    for (const auto& [name, inside, outside] :
+         {std::tuple("round", 12, 4), {"wedge", 10, 6}, {"pill", 0, 0}}) {
+        EXPECT_EQ(Part<ColliderFiller>(name).InsidePointsCount(), inside) << name;
+        EXPECT_EQ(Part<ColliderFiller>(name).OutsidePointsCount(), outside) << name;
+    }
+}
+
+TEST_F(LiquidTest, AnEmitterPoursACountOrDropByDropAndItsEventsCarryItsObject) {
+    Open(R"(
+name: Room
+dynamic:
+  - {use: water, at: [1, 0], DropCount: 6,
+     Runnel_Spawner: {SimulateOnAwake: false, Loop: false, DelayBetweenParticles: 0.2, OnSpawnerAboutEnd: Room.GenRock}})");
+    Runnel_Spawner& tap = Part<Runnel_Spawner>("Water");
+    tap.SpawnAllParticles({}, 2);
+    EXPECT_EQ(Drops(false), 2);
+    tap.Restore();
+    tap.Spawn(6, {-1, 0}, 0, true);
+    Play("wait 0.5");
+    EXPECT_EQ(Drops(false), 3);
+    playtest.WaitUntil([] { return Rocks() == 1; }, "the end of the pouring", 2);
+    EXPECT_NEAR(FindAllTagged("Rock")[0]->Position().x, 1, 0.01f);
+    EXPECT_EQ(Drops(false), 6);
+}
+
+TEST_F(LiquidTest, AMagmaEmitterGoesByItsFlagAndNotByItsName) {
+    Open(R"(dynamic:
+  - {name: Magma, at: [-1, 0], Magma2D_Spawner: {DropCount: 2, size: 0.06}}
+  - {name: Vent, at: [1, 0], Magma2D_Spawner: {DropCount: 3, size: 0.06, isMagma: true}})");
+    Play("wait 0.2");
+    EXPECT_EQ(Drops(false), 2);
+    EXPECT_EQ(Drops(true), 3);
+}
+
+TEST_F(LiquidTest, APulseTurnsRoundAtBothEnds) {
+    Open("dynamic: [{use: water, DropCount: 1, AlphaChannelPicker: {WSpawner: self}}]");
+    const float& alpha = Part<Runnel_Spawner>("Water").FillColor.a;
+    playtest.WaitUntil([&] { return alpha <= 0; }, "clear", 2);
+    playtest.WaitUntil([&] { return alpha >= 1; }, "opaque", 2);
+}
+
+TEST_F(LiquidTest, DropsKeepNothingOfAnEarlierEmitter) {
+    Open("dynamic: [{use: water, DropCount: 12, Runnel_Spawner: {GravityScale: -1}}]");
+    Play("wait 0.2");
+    content.AddFile(LevelPath(GameMode::Block, 2), R"({use: pinpull/room,
+        dynamic: [{use: water, DropCount: 12, Runnel_Spawner: {DynamicChanges: false, size: 0.2}}]})");
+    Play("level Block:2\n wait 2");
+    EXPECT_TRUE(AreAllWithin("Water", {{-2, -3.5f}, {2, -2}}));
 }
 
 TEST_F(LiquidTest, BothFillChecksFireWhenTheVesselIsFull) {

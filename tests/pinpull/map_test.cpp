@@ -92,6 +92,18 @@ TEST_F(MapTest, TheHandWalksTheTutorialAfreshAfterARetry) {
     EXPECT_EQ(HandPlace(), std::nullopt);
 }
 
+TEST_F(MapTest, TheSwipingHandGrowsGlidesShrinksAndStartsOver) {
+    Open("dynamic: [{use: swipe_hand, from: [-1, 0], to: [1, 0]}]");
+    const Object& hand = Thing("Swipe/Finger");
+    for (int lap = 0; lap < 2; ++lap) {
+        playtest.WaitUntil([&] { return hand.Position().x > -0.95f && hand.Position().x < 0; }, "the glide",
+                           3);
+        EXPECT_GT(hand.LocalScale().x, 0.97f);
+        playtest.WaitUntil([&] { return hand.LocalScale().x < 0.5f; }, "the fade", 2);
+        EXPECT_NEAR(hand.Position().x, 1, 0.02f);
+    }
+}
+
 TEST_F(MapTest, HintsAndTheManualCheckEndAtTheStopMark) {
     Open(std::string(kHeroAndPins) + "WaterLevelMap: {isCheckWinManual: true}");
     Retry();

@@ -1,6 +1,7 @@
 #include "engine/physics/dig_mask.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
+#include "pinpull/digging/drag_to_stamp.h"
 #include "pinpull/digging/touch_zone.h"
 #include "pinpull/mechanisms/door.h"
 #include "pinpull/mechanisms/rope.h"
@@ -128,6 +129,15 @@ TEST_F(MechanismTest, ARopeHoldsItsLoadUntilASwipeCrossesIt) {
     EXPECT_EQ(left(Part<Rope>("loose")), 5) << "cut at the second of ten";
 }
 
+TEST_F(MechanismTest, ARopeEndThatIsNotHungHoldsNothing) {
+    Open(R"(dynamic:
+  - {use: weight, each: [{name: a, at: [-1, 0]}, {name: b, at: [1, 0]}]}
+  - {use: rope, from: [-1, 2], to: [-1, 0.4], load: a, Rope: {HangFirstSegment: false}}
+  - {use: rope, from: [1, 2], to: [1, 0.4], load: b, Rope: {HangLastSegment: false}})");
+    Play("wait 2");
+    for (const char* load : {"a", "b"}) EXPECT_LT(Thing(load).Position().y, -2.5f) << load;
+}
+
 TEST_F(MechanismTest, APadFollowsTheFingerButStaysOnItsTrack) {
     Open(
         R"(dynamic: [{use: pad, name: slant, from: [-1, 0], to: [1, 1]}, {use: pad, name: lift, from: [0, -1], to: [0, -3]}])");
@@ -162,7 +172,10 @@ TEST_F(MechanismTest, ADragDigsAnUnbrokenTunnelAndMarksDigAtTheStart) {
         EXPECT_FALSE(earth.OverlapPoint({-0.62f, y})) << y;
         EXPECT_TRUE(earth.OverlapPoint({-0.52f, y})) << y;
     }
+    DragToStamp::Instance->Hardness = 0.5f;
     Play("finger 0 down 0,0\n wait 0.1");
+    EXPECT_FALSE(earth.OverlapPoint({0.1f, 0}));
+    EXPECT_TRUE(earth.OverlapPoint({0.3f, 0}));
     Retry();
     Play("wait 0.5");
     EXPECT_FALSE(TouchZone::GetTouch());

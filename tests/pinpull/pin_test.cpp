@@ -1,4 +1,6 @@
+#include "driver/verify.h"
 #include "engine/content/prefab.h"
+#include "engine/physics/physics.h"
 #include "frame/popups/message_panel.h"
 #include "pinpull/pins/touch_pin.h"
 #include "pinpull/pins/touch_side_pin.h"
@@ -32,6 +34,50 @@ TEST_F(PinTest, APinJamsOnAnotherUntilThatIsOutButARingLiesInFrontOfAShaft) {
     EXPECT_LT(Distance(Part<TouchPin>("gate").box->Position(), {0, 0.6f}), 1e-4f);
     Play("tap bar\n wait 0.6\n tap gate\n wait 0.6");
     EXPECT_TRUE(Part<TouchPin>("gate").IsPassed());
+}
+
+TEST_F(PinTest, WhateverHasFallenAsleepOnAPinFallsWhenThatGoes) {
+    Open(R"(
+walls: [[[-1, 3], [-1, 0]], [[0, 3], [0, 0]], [[1, 3], [1, 0]]]
+dynamic:
+  - {use: pin, name: pin, from: [-2.1, 0], to: [2.5, 0]}
+  - {use: water, at: [-1.5, 0.5], DropCount: 8}
+  - {use: coins, at: [-0.5, 0.5], amount: 6}
+  - {use: princess, at: [0.5, 0.1]}
+  - {use: weight, at: [1.55, 0.4]})");
+    const auto loose = [] {
+        List<Ref<Rigidbody>> bodies = FindComponents<Rigidbody>();
+        std::erase_if(bodies, [](const auto& body) { return body->GetBodyType() != BodyType::Dynamic; });
+        return bodies;
+    };
+    Play("wait 1");
+    playtest.WaitUntil(
+        [&] { return std::ranges::all_of(loose(), [](auto& body) { return body->IsSleeping(); }); },
+        "all to sleep");
+    Play("tap pin\n wait 3");
+    ASSERT_EQ(loose().Count(), 16);
+    for (const Ref<Rigidbody>& body : loose()) EXPECT_LT(body->Position().y, -2) << body->Owner().name;
+    EXPECT_NO_THROW(RequireNothingHangs(playtest));
+}
+
+TEST_F(PinTest, VerifyNoticesASleeperInTheAir) {
+    Open("dynamic: [{use: rock, at: [0, 1], Rigidbody: {gravityScale: 0}}]");
+    Play("wait 1");
+    ASSERT_TRUE(Part<Rigidbody>("Rock").IsSleeping());
+    playtest.afterTick = [] { Part<Rigidbody>("Rock").SetGravityScale(1); };
+    EXPECT_THROW(RequireNothingHangs(playtest), CheckFailure);
+}
+
+TEST_F(PinTest, ADetectorReachesASidePinThroughWhatLiesInFront) {
+    Open(R"(dynamic:
+  - {use: side_pin, name: bar, from: [-1, 0], to: [1, 0]}
+  - {z: -5, BoxCollider: {size: 6, trigger: true}}
+  - {name: Detector, active: false, MouseDectector: {layerMask: [Touch]}})");
+    Play("tap -1,0.3\n wait 0.2");
+    EXPECT_FALSE(Part<TouchSidePin>("bar").IsPassed());
+    Thing("Detector").SetActive(true);
+    Play("tap -1,0.3\n wait 0.2");
+    EXPECT_TRUE(Part<TouchSidePin>("bar").IsPassed());
 }
 
 TEST_F(PinTest, AReleaseUnderAMessageDoesNothing) {

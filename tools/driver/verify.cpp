@@ -65,6 +65,25 @@ void LoseAndRetry(Playtest& playtest, const Proof& proof) {
 
 }  // namespace
 
+void RequireNothingHangs(Playtest& playtest) {
+    // A free fall covers 0.2 in this time; a heap that only shifts does not come near.
+    constexpr float kWatchSeconds = 0.2f;
+    constexpr float kFall = 0.15f;
+    if (!FindComponent<BackWall>()) return;
+    std::vector<std::pair<Ref<Rigidbody>, float>> sleepers;
+    for (const Ref<Rigidbody>& body : FindComponents<Rigidbody>()) {
+        if (body->GetBodyType() == BodyType::Dynamic && body->IsSimulated() && body->IsSleeping())
+            sleepers.emplace_back(body, body->Position().y);
+    }
+    for (const auto& [body, height] : sleepers) body->WakeUp();
+    Time::SetScale(1);
+    playtest.Wait(kWatchSeconds);
+    for (const auto& [body, height] : sleepers) {
+        if (body && body->IsLive() && height - body->Position().y > kFall)
+            throw CheckFailure(fmt::format("'{}' hung in the air", body->Owner().name));
+    }
+}
+
 void VerifyLevel(Content& content, LevelId level, const PlaytestOptions& options, float pace) {
     const Proof proof = Proof::Of(content, level);
     const std::pair<const char*, void (*)(Playtest&, const Proof&)> trials[] = {
@@ -76,6 +95,7 @@ void VerifyLevel(Content& content, LevelId level, const PlaytestOptions& options
             playtest.OpenLevel(level);
             trial(playtest, proof);
             RequireNoLeak();
+            RequireNothingHangs(playtest);
         } catch (const CheckFailure& failure) {
             throw CheckFailure(fmt::format("seed {}: {}{}", options.seed, name, failure.what()));
         }

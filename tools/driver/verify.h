@@ -4,6 +4,10 @@
 
 namespace bw {
 
+/// Wakes every sleeping body of a pin-pull room, and throws a CheckFailure if one of them then falls: it was
+/// left hanging when its support went. This disturbs the level, so it comes last.
+void RequireNothingHangs(Playtest& playtest);
+
 /// Plays a level on fresh saves: left alone, won, and lost, retried and won. Throws a CheckFailure that says
 /// which of these went wrong.
 void VerifyLevel(Content& content, LevelId level, const PlaytestOptions& options, float pace);

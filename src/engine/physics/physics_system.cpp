@@ -24,6 +24,13 @@ void PhysicsSystem::MakeWorld() {
     world_->SetContactFilter(&contacts_);
     world_->SetDestructionListener(this);
     ground_ = nullptr;
+    // A pooled thing that was changed and then hidden must not be built ahead of its turn when it comes back.
+    const auto forget = [](const auto& component) {
+        if (component && !component->IsLive()) component->stale_ = false;
+        return !component || !component->stale_;
+    };
+    std::erase_if(staleBodies_, forget);
+    std::erase_if(staleColliders_, forget);
 }
 
 void PhysicsSystem::SetGravity(Vec2 gravity) {

@@ -15,7 +15,6 @@ namespace bw {
 namespace {
 
 constexpr float kCorpseMass = 10;
-constexpr float kSmokeVolume = 0.3f;
 constexpr float kSawVolume = 0.8f;
 constexpr float kThudImpulse = 9;
 constexpr float kThudHeight = 0.1f;  ///< A contact higher than this above the middle is no landing.
@@ -38,8 +37,8 @@ void Character::Kill(Vec2 pos) {
     CallLater("Die2", kBlowSeconds);
 }
 
-void Character::Burn() {
-    SoundManager::Instance->PlaySFX(SFX::smoke, kSmokeVolume);
+void Character::CatchFire(float volume) {
+    SoundManager::Instance->PlaySFX(SFX::smoke, volume);
     PlayEffect(kEffectSmoke);
     SetFire();
     Die2();
@@ -112,7 +111,7 @@ void Character::CutDown() {
 bool Character::SufferBladesAndClouds(const Collision& collision) {
     const HazardTable& hazards = Hazards();
     if (collision.HasTag(Tags::kSaw) && hazards.isCutBySaws) {
-        CutDown();
+        hazards.thumpsOnSolidSaws ? CutDown() : Die2();
     } else if (collision.HasTag(Tags::kToxicCloud) && !hazards.poisonClip.empty()) {
         Die(hazards.poisonClip);
     } else if (collision.HasTag(Tags::kFrostCloud) && hazards.freezes) {
@@ -123,7 +122,7 @@ bool Character::SufferBladesAndClouds(const Collision& collision) {
 }
 
 bool Character::SufferLava(const Collision& collision) {
-    if (IsLavaDrop(collision.Other())) Burn();
+    if (IsLavaDrop(collision.Other())) CatchFire(Hazards().lavaVolume);
     return isDead;
 }
 

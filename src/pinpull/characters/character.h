@@ -38,7 +38,7 @@ public:
     virtual void Kill(Character& other) { Kill(other.Centre()); }
     /// Dies at once, playing that clip, and reports it to the map. The dead ignore it.
     virtual void Die(std::string_view clip) = 0;
-    virtual void Burn();
+    virtual void Burn() { CatchFire(kSmokeVolume); }
     /// Dies in the ordinary way.
     void Die2() { Die(Hazards().deathClip); }
 
@@ -55,6 +55,9 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 protected:
+    /// The sorting order of a dead enemy: behind the living.
+    static constexpr int kFallenOrder = -4;
+
     virtual const HazardTable& Hazards() const = 0;
 
     // The rows of the table, for classes that put rules of their own between them. Each tells whether it
@@ -84,6 +87,7 @@ protected:
     SoundThrottle throttle_;
 
 private:
+    void CatchFire(float volume);
     void CutDown();
     bool SufferCrush(const std::optional<Crush>& crush, const Collision& collision);
     void Thud();

@@ -1,5 +1,6 @@
 #include "pinpull/characters/gold_goblin.h"
 
+#include "engine/animation/rig.h"
 #include "engine/physics/collision.h"
 #include "frame/effects/effect_manager.h"
 #include "frame/flow/game_controller.h"
@@ -100,6 +101,7 @@ void GoldGoblin::Die(std::string_view clip) {
     isDead = true;
     Halt();
     BecomeCorpse();
+    anim->sortingOrder = kFallenOrder;
     PlayOnce(clip);
     PlayEffect(kEffectHeroDeath);
     CryOut(clip);

@@ -5,6 +5,9 @@
 
 namespace bw {
 
+/// Of the hiss with which something catches fire.
+inline constexpr float kSmokeVolume = 0.3f;
+
 /// When a falling thing kills whoever it lands on.
 struct Crush {
     float impulse;  ///< The least that does it.
@@ -21,16 +24,18 @@ struct HazardTable {
     bool burnsInMagma = false;
     std::optional<Crush> underObject;  ///< A rock, a weight or a sword.
     std::optional<Crush> underChest;
+    float lavaVolume = kSmokeVolume;
+    bool thumpsOnSolidSaws = true;
 };
 
 // clang-format off
-//                                              death       saws   gas              frost  magma  under an object         under a chest
+//                                              death       saws   gas              frost  magma  under an object         under a chest         lava's hiss   saw's thump
 inline constexpr HazardTable kHeroHazards       {"gethit",   true,  "gethit_poison", true,  true,  Crush{4.5f, 0.3f, 0.5f}, Crush{5, 0.4f, 0.5f}};
 inline constexpr HazardTable kPrincessHazards   {"die(red)", true,  "die(red)",      true,  false, Crush{4, 0.3f, 0.8f},    Crush{3, 0, 0.8f}};
-inline constexpr HazardTable kChestHazards      {"",         false, "",              false, false, std::nullopt,            std::nullopt};
+inline constexpr HazardTable kChestHazards      {"",         false, "",              false, false, std::nullopt,            std::nullopt,         0.5f};
 inline constexpr HazardTable kGoblinHazards     {"die",      true,  "die_poisongas", true,  false, Crush{2, 0, 0.5f},       Crush{2, 0, 0.5f}};
 inline constexpr HazardTable kSpiderHazards     {"die",      true,  "",              true,  false, Crush{4, 0, 0.8f},       Crush{4, 0, 0.8f}};
-inline constexpr HazardTable kGoldGoblinHazards {"die",      true,  "gethit_poison", true,  true,  Crush{4.5f, 0, 0.5f},    Crush{5, 0.4f, 0.5f}};
+inline constexpr HazardTable kGoldGoblinHazards {"die",      true,  "gethit_poison", true,  true,  Crush{4.5f, 0, 0.5f},    Crush{5, 0.4f, 0.5f}, kSmokeVolume, false};
 // clang-format on
 
 }  // namespace bw

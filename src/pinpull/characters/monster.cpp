@@ -74,6 +74,7 @@ void Monster::Die(std::string_view clip) {
     isDead = true;
     Halt();
     BecomeCorpse();
+    anim->sortingOrder = kFallenOrder;
     PlayOnce(clip);
     PlayEffect(kEffectMonsterDeath);
     SoundManager::Instance->PlaySFX(goblinDieSFXs);

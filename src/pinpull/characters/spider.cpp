@@ -1,6 +1,8 @@
 #include "pinpull/characters/spider.h"
 #include "pinpull/tags.h"
 
+#include "engine/animation/rig.h"
+
 namespace bw {
 namespace {
 
@@ -16,6 +18,11 @@ Spider::Spider() : Monster(HuntingFan(kPi / 2), 0) {}
 void Spider::Kill(Vec2 pos) {
     Character::Kill(pos);  // NOLINT(bugprone-parent-virtual-call): it dies slowly, unlike the other monsters.
     if (std::exchange(instantKill, false)) Die2();
+}
+
+void Spider::Die(std::string_view clip) {
+    Monster::Die(clip);
+    anim->sortingOrder = kFallenOrder - 1;
 }
 
 void Spider::Update() {

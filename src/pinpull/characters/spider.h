@@ -13,6 +13,7 @@ public:
 
     using Monster::Kill;
     void Kill(Vec2 pos) override;
+    void Die(std::string_view clip) override;
     void Update() override;
 
 private:

@@ -2,7 +2,6 @@
 
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
-#include "engine/physics/dig_mask.h"
 #include "frame/flow/level_map.h"
 #include "frame/sound/sound_manager.h"
 #include "pinpull/digging/touch_zone.h"
@@ -34,6 +33,7 @@ void DragToStamp::Describe(Schema<DragToStamp>& s) {
     s.Optional("Layers", &DragToStamp::Layers);
     s.Optional("Size", &DragToStamp::Size);
     s.Optional("Stretch", &DragToStamp::Stretch).Min(0);
+    s.Optional("Hardness", &DragToStamp::Hardness).Range(0, 1);
     s.Optional("Delay", &DragToStamp::Delay).Min(0);
     s.Optional("clips", &DragToStamp::clips);
     s.Optional("clods", &DragToStamp::clods);
@@ -62,8 +62,7 @@ void DragToStamp::Stamp(Vec2 from, Vec2 to) {
     if (from != to) lastAngle_ = SignedAngle({0, 1}, to - from);
     // The round ends lie beyond both points, or the tunnel would have a neck between every two stamps.
     const float length = std::max(Distance(from, to) * Stretch + Size.x, Size.y);
-    if (!DigMask::StampAll((from + to) / 2.f, {Size.x, length}, lastAngle_, StampShape::Round, Layers))
-        return;
+    if (!Cut((from + to) / 2.f, {Size.x, length}, StampShape::Round)) return;
 
     CurrentMap()->OnDrag(nullptr);
     if (sound_.TakeTurn(kSoundPause)) SoundManager::Instance->PlaySFX(clips);
@@ -73,11 +72,16 @@ void DragToStamp::Stamp(Vec2 from, Vec2 to) {
 }
 
 void DragToStamp::Stamp(Vec2 pos, float radius) {
-    DigMask::StampAll(pos, Vec2(2 * radius), lastAngle_, StampShape::Round, Layers);
+    Cut(pos, Vec2(2 * radius), StampShape::Round);
 }
 
 void DragToStamp::StampRect(Vec2 pos, Vec2 size) {
-    DigMask::StampAll(pos, 2.f * size, lastAngle_, StampShape::Box, Layers);
+    Cut(pos, 2.f * size, StampShape::Box);
+}
+
+bool DragToStamp::Cut(Vec2 centre, Vec2 size, StampShape shape) const {
+    const float rims = (1 - Hardness) * std::min(size.x, size.y);
+    return DigMask::StampAll(centre, size - rims, lastAngle_, shape, Layers);
 }
 
 }  // namespace bw

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/content/decode.h"
 #include "engine/gameplay.h"
+#include "engine/physics/dig_mask.h"
 #include "pinpull/sound_throttle.h"
 
 namespace bw {
@@ -17,6 +18,7 @@ public:
     LayerMask Layers;
     Vec2 Size{1, 1};      ///< A tunnel's width, and the least length of a stamp.
     float Stretch = 1;    ///< Multiplies the length of a drag.
+    float Hardness = 1;   ///< The share of a stamp's width that it cuts; a soft one leaves its rim standing.
     float Delay = 0.25f;  ///< Seconds between two stamps of a held finger.
     List<AudioClip> clips;
     Ref<ParticleSystem> clods;  ///< Played where earth was dug.
@@ -33,6 +35,8 @@ public:
 
 private:
     void DigTo(Vec2 point);
+    /// Tells whether there was any earth.
+    bool Cut(Vec2 centre, Vec2 size, StampShape shape) const;
 
     Vec2 lastPosition_;
     float lastAngle_ = 0;

@@ -14,7 +14,6 @@ namespace {
 constexpr float kSawSmokeChance = 0.3f;
 constexpr float kDingChance = 0.24f;
 constexpr float kDingVolume = 0.3f;
-constexpr int kPiecesPerPuff = 4;
 
 }  // namespace
 
@@ -47,9 +46,7 @@ void RawGold::OnCollisionEnter(const Collision& collision) {
     // It may touch several coins in one step, and is worth only one.
     if (!Owner().IsActive()) return;
     if (collision.HasTag(Tags::kCoin)) return BecomeCoin();
-    for (const auto tag : {Tags::kGround, Tags::kRock, Tags::kGoblin, Tags::kTorvik, Tags::kPrincess}) {
-        if (collision.HasTag(tag)) landing.Play(collision);
-    }
+    landing.CheckGround(collision);
 }
 
 void RawGold::BecomeCoin() {
@@ -75,7 +72,7 @@ void GoldBreaker::OnTriggerEnter(Collider& other) {
     const Ref<Gold> coin = other.GetComponent<Gold>();
     const Ref<RawGold> ore = other.GetComponent<RawGold>();
     if (!coin && !ore) return;
-    if (broken_++ % kPiecesPerPuff == 0) EffectManager::Instance->Get(kEffectSmoke)->Active(other.Position());
+    if (COIN_COUNT.Passes()) EffectManager::Instance->Get(kEffectSmoke)->Active(other.Position());
     coin ? coin->Destroy() : ore->Destroy();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "pinpull/landing_sound.h"
+#include "pinpull/thinning.h"
 
 namespace bw {
 
@@ -39,7 +40,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    int broken_ = 0;
+    Thinning<4> COIN_COUNT;  ///< Pieces for each puff of smoke.
 };
 
 }  // namespace bw

@@ -3,7 +3,6 @@
 #include "engine/gameplay.h"
 #include "engine/physics/physics.h"
 #include "pinpull/landing_sound.h"
-#include "pinpull/tags.h"
 
 namespace bw {
 namespace {
@@ -22,11 +21,7 @@ public:
 
     static void Describe(Schema<Weight>& s) { s.Required("landing", &Weight::landing); }
 
-    void OnCollisionEnter(const Collision& collision) override {
-        for (auto tag : {Tags::kGround, Tags::kRock, Tags::kGoblin, Tags::kTorvik, Tags::kPrincess}) {
-            if (collision.HasTag(tag)) landing.Play(collision);
-        }
-    }
+    void OnCollisionEnter(const Collision& collision) override { landing.CheckGround(collision); }
 };
 
 }  // namespace

@@ -9,6 +9,11 @@ namespace {
 /// Keeps rounding from costing a shape that fits exactly its last row.
 constexpr float kGridSlack = 1e-4f;
 
+List<Vec2> InWorld(const Collider& shape, List<Vec2> corners) {
+    for (Vec2& corner : corners) corner = shape.Owner().ToWorld().Point(corner + shape.Offset());
+    return corners;
+}
+
 }  // namespace
 
 BW_COMPONENT(ColliderFiller);
@@ -20,6 +25,7 @@ void ColliderFiller::Describe(Schema<ColliderFiller>& s) {
     s.Optional("radius", &ColliderFiller::radius).Min(0.01f);
     s.Optional("circleDetailPoints", &ColliderFiller::circleDetailPoints).Range(3, 100);
     s.Optional("Masked", &ColliderFiller::Masked);
+    s.Method("Refresh", &ColliderFiller::Refresh);
     s.Method("Fill", &ColliderFiller::Fill);
     s.Method("Clear", &ColliderFiller::Clear);
 }
@@ -34,32 +40,55 @@ float ColliderFiller::Radius() const {
     return runnel_Spawner ? runnel_Spawner->ColliderSize * runnel_Spawner->size : radius;
 }
 
-List<Vec2> ColliderFiller::Outline() const {
-    if (collider.As<BoxCollider>()) return collider->WorldPieces()[0].points;
-    List<Vec2> outline;
-    if (const Ref<PolygonCollider> polygon = collider.As<PolygonCollider>()) outline = polygon->Points();
-    if (const Ref<CircleCollider> circle = collider.As<CircleCollider>()) {
-        for (int i = 0; i < circleDetailPoints; ++i)
-            outline.push_back(Rotated({circle->Radius(), 0}, 360.f * float(i) / float(circleDetailPoints)));
+List<Vec2> ColliderFiller::GetBoxPoints(const BoxCollider& box) {
+    const Vec2 half = box.Size() / 2.f;
+    return InWorld(box, {{-half.x, half.y}, half, {half.x, -half.y}, -half});
+}
+
+List<Vec2> ColliderFiller::GetCirclePoints(const CircleCollider& circle, int count) {
+    List<Vec2> corners;
+    for (int i = 0; i < count; ++i)
+        corners.push_back(Rotated({circle.Radius(), 0}, 360.f * float(i) / float(count)));
+    return InWorld(circle, std::move(corners));
+}
+
+List<Vec2> ColliderFiller::GetPolygonPoints(const PolygonCollider& polygon) {
+    return InWorld(polygon, polygon.Points());
+}
+
+bool ColliderFiller::IsPointInPolygon(Vec2 point, std::span<const Vec2> polygon, bool masked) {
+    return PolygonContains(polygon, point) != masked;
+}
+
+void ColliderFiller::FillByGrid(const Collider& shape, float r, const std::function<void(Vec2)>& action) {
+    const Rect bounds = shape.Bounds();
+    const float spacing = 2 * r;
+    const Vec2 cells = bounds.Size() / spacing + kGridSlack;
+    for (int row = 0; row < static_cast<int>(cells.y); ++row) {
+        for (int column = 0; column < static_cast<int>(cells.x); ++column)
+            action(bounds.min + (Vec2(column, row) + 0.5f) * spacing);
     }
-    for (Vec2& point : outline) point = collider->Owner().ToWorld().Point(point + collider->Offset());
-    return outline;
+}
+
+void ColliderFiller::GetPointsInCollider(const Collider& shape, float r, List<Vec2>& inside,
+                                         List<Vec2>& outside, bool masked) const {
+    inside.clear();
+    outside.clear();
+    List<Vec2> outline;
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&shape)) outline = GetBoxPoints(*box);
+    if (const auto* circle = dynamic_cast<const CircleCollider*>(&shape))
+        outline = GetCirclePoints(*circle, circleDetailPoints);
+    if (const auto* polygon = dynamic_cast<const PolygonCollider*>(&shape))
+        outline = GetPolygonPoints(*polygon);
+    if (outline.empty()) return;
+    FillByGrid(shape, r, [&](Vec2 point) {
+        (IsPointInPolygon(point, outline, masked) ? inside : outside).push_back(point);
+    });
 }
 
 void ColliderFiller::Refresh() {
     if (!collider) return LogError("Collider is NULL!");
-    pointsInside_.clear();
-    pointsOutside_.clear();
-    const List<Vec2> outline = Outline();
-    const Rect bounds = collider->Bounds();
-    const float spacing = 2 * Radius();
-    const Vec2 cells = outline.empty() ? Vec2() : bounds.Size() / spacing + kGridSlack;
-    for (int row = 0; row < static_cast<int>(cells.y); ++row) {
-        for (int column = 0; column < static_cast<int>(cells.x); ++column) {
-            const Vec2 point = bounds.min + (Vec2(column, row) + 0.5f) * spacing;
-            (PolygonContains(outline, point) != Masked ? pointsInside_ : pointsOutside_).push_back(point);
-        }
-    }
+    GetPointsInCollider(*collider, Radius(), pointsInside_, pointsOutside_, Masked);
 }
 
 bool ColliderFiller::HasEmitter() const {
@@ -105,7 +134,7 @@ void ColliderTrigger::OnTriggerExit(Collider& other) {
 }
 
 bool ColliderTrigger::CheckFilled() const {
-    return colliderFiller && inArea_.Count() >= colliderFiller->PointsInside().Count();
+    return colliderFiller && inArea_.Count() >= colliderFiller->InsidePointsCount();
 }
 
 }  // namespace bw

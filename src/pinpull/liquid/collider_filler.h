@@ -22,14 +22,27 @@ public:
     const List<Vec2>& PointsInside() const { return pointsInside_; }
     const List<Vec2>& PointsOutside() const { return pointsOutside_; }
 
+    int InsidePointsCount() const { return pointsInside_.Count(); }
+    int OutsidePointsCount() const { return pointsOutside_.Count(); }
+
+    // The corners of a shape, in the world.
+    static List<Vec2> GetBoxPoints(const BoxCollider& box);
+    static List<Vec2> GetCirclePoints(const CircleCollider& circle, int count);
+    static List<Vec2> GetPolygonPoints(const PolygonCollider& polygon);
+    /// `masked` reverses the answer.
+    static bool IsPointInPolygon(Vec2 point, std::span<const Vec2> polygon, bool masked);
+    /// Visits the middle of every whole cell of 2 `r` in the shape's bounds, row by row from the lower left.
+    static void FillByGrid(const Collider& shape, float r, const std::function<void(Vec2)>& action);
+    /// Sorts those points into the two lists. A shape of another kind leaves both empty.
+    void GetPointsInCollider(const Collider& shape, float r, List<Vec2>& inside, List<Vec2>& outside,
+                             bool masked) const;
+
     void Refresh();
     void Fill();
     void Clear();
 
 private:
     bool HasEmitter() const;
-    /// Empty for a kind of collider that cannot be filled.
-    List<Vec2> Outline() const;
 
     List<Vec2> pointsInside_;
     List<Vec2> pointsOutside_;

@@ -35,7 +35,26 @@ BW_COMPONENT(ResizeMeshEffectController);
 BW_COMPONENT(MetaballCameraEffect);
 
 void ResizeQuadEffectController::Describe(Schema<ResizeQuadEffectController>& s) {
+    s.Optional("FlipTexture", &ResizeQuadEffectController::FlipTexture);
     s.Optional("share", &ResizeQuadEffectController::share).Range(0.1f, 1);
+}
+
+void ResizeQuadEffectController::OnCreate() {
+    if (!instance) instance = this;
+}
+
+void ResizeQuadEffectController::RebuildTextures(int flipTex) {
+    if (!instance) {
+        for (const auto& found : FindComponents<ResizeQuadEffectController>()) {
+            if (instance) {
+                Destroy(&found->Owner());
+            } else {
+                instance = found;
+            }
+        }
+    }
+    if (flipTex == 0 || flipTex == 1) instance->FlipTexture = flipTex == 1;
+    instance->RebuildRenderTexturesAll();
 }
 
 Camera& ResizeQuadEffectController::EffectCamera() const {
@@ -49,7 +68,9 @@ void ResizeQuadEffectController::LateUpdate() {
 }
 
 void ResizeQuadEffectController::RebuildRenderTexturesAll() {
-    GetComponent<QuadRenderer>()->texture = EffectCamera().targetTexture = RenderTexture::OfScreen(share);
+    QuadRenderer& quad = *GetComponent<QuadRenderer>();
+    quad.texture = EffectCamera().targetTexture = RenderTexture::OfScreen(share);
+    quad.material.SetFloat("_FlipTex", FlipTexture ? 1 : 0);
 }
 
 void ResizeQuadEffectController::AboutToRebuildAll() {
@@ -60,7 +81,7 @@ void MetaballCameraEffect::Describe(Schema<MetaballCameraEffect>& s) {
     s.Required("cutOutMaterial", &MetaballCameraEffect::cutOutMaterial);
 }
 
-void MetaballCameraEffect::OnEnable() {
+void MetaballCameraEffect::Restart() {
     GetComponent<Camera>()->onPicture = [this](Painter& painter, const Texture& source) {
         painter.Blit(source, &cutOutMaterial);
     };

@@ -13,11 +13,18 @@ namespace bw {
 /// the level's sprites. Both rest while there is no liquid.
 class ResizeQuadEffectController : public Component {
 public:
+    static inline Ref<ResizeQuadEffectController> instance;
+
+    bool FlipTexture = false;  ///< For a device that hands the picture over upside down.
     float share = 0.5f;  ///< The picture's share of the screen's width and height; it is blurred anyway.
 
     static void Describe(Schema<ResizeQuadEffectController>& s);
+    void OnCreate() override;
     void LateUpdate() override;
 
+    /// Rebuilds `instance`; if that is gone the first other one takes over, and the rest are destroyed.
+    /// A `flipTex` of 0 or 1 sets `FlipTexture`, any other leaves it.
+    static void RebuildTextures(int flipTex);
     void RebuildRenderTexturesAll();
     /// Has the picture made anew before the next frame.
     void AboutToRebuildAll();
@@ -38,7 +45,10 @@ public:
     Material cutOutMaterial;
 
     static void Describe(Schema<MetaballCameraEffect>& s);
-    void OnEnable() override;
+    /// Hooks itself into the camera.
+    void Restart();
+
+    void OnEnable() override { Restart(); }
     void OnDisable() override;
     void LateUpdate() override;
 };

@@ -8,6 +8,7 @@
 #include "pinpull/liquid/runnel_spawner.h"
 #include "pinpull/pools/rock_spawner.h"
 #include "pinpull/tags.h"
+#include "pinpull/thinning.h"
 
 namespace bw {
 namespace {
@@ -22,18 +23,9 @@ constexpr float kShrinkRate = 0.8f;
 constexpr float kLavaVolume = 0.6f;
 constexpr float kWaterVolume = 0.45f;
 
-/// Lets through the first of every so many contacts of all drops together.
-class Thinning {
-public:
-    explicit Thinning(int period) : period_(period) {}
-    bool Passes() { return std::exchange(*count_, (*count_ + 1) % period_) == 0; }
-
-private:
-    int period_;
-    WorldLocal<int> count_;
-};
-
-Thinning waterSplashes(5), lavaSplashes(4), coinPuffs(4);
+// Counted over all drops together.
+WorldLocal<Thinning<5>> WATER_COUNT;
+WorldLocal<Thinning<4>> LAVA_COUNT, COIN_COUNT;
 
 }  // namespace
 
@@ -54,7 +46,8 @@ void MetaballParticleClass::Describe(Schema<MetaballParticleClass>& s) {
     s.Optional("endSize", &Self::endSize).Min(0);
     s.Method("DoRock", &Self::DoRock);
     s.Method("VelocityLimiter", &Self::VelocityLimiter);
-    s.Method("ScaleItDown", &Self::ScaleItDown);
+    s.Method("ScaleItDown", &Self::ScaleDownPerform);
+    s.Method("ScaleDownPerform", &Self::ScaleDownPerform);
 }
 
 void MetaballParticleClass::Start() {
@@ -110,12 +103,12 @@ void MetaballParticleClass::Harden(bool alone) {
 }
 
 void MetaballParticleClass::Melt(Object& coin) {
-    if (coinPuffs.Passes()) EffectManager::Instance->Get(kEffectSmoke)->Active(Position());
+    if (COIN_COUNT->Passes()) EffectManager::Instance->Get(kEffectSmoke)->Active(Position());
     if (const Ref<IMeltable> gold = coin.GetComponent<IMeltable>()) gold->Destroy();
 }
 
 void MetaballParticleClass::Splash() {
-    if (!(isMagma ? lavaSplashes : waterSplashes).Passes()) return;
+    if (!(isMagma ? LAVA_COUNT->Passes() : WATER_COUNT->Passes())) return;
     SoundManager& sound = *SoundManager::Instance;
     sound.PlaySFX(isMagma ? sound.soundPrefab.GetLavaClip() : sound.soundPrefab.GetWaterClips(),
                   isMagma ? kLavaVolume : kWaterVolume);
@@ -136,7 +129,7 @@ void MetaballParticleClass::VelocityLimiter() {
                       Clamp(body.Velocity().y, Velocity_Limiter_Y.x, Velocity_Limiter_Y.y)});
 }
 
-void MetaballParticleClass::ScaleItDown() {
+void MetaballParticleClass::ScaleDownPerform() {
     const float age = static_cast<float>(Time::Now() - wakeUpTime_);
     Owner().SetLocalScale(
         Lerp(Owner().LocalScale(), Vec2(endSize), age / LifeTime * Time::Delta() * kShrinkRate));

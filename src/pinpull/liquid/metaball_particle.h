@@ -16,7 +16,7 @@ public:
     Ref<SpriteRenderer> lightSR;  ///< A lava drop's glow.
     Prefab emberTemplate;         ///< Some lava drops get one of these,
     Prefab bubbleTemplate;        ///< and some water drops one of these.
-    float endSize = 1;            ///< The scale that `ScaleItDown` heads for.
+    float endSize = 1;            ///< The scale that `ScaleDownPerform` heads for.
 
     // Set by the emitter.
     Ref<Runnel_Spawner> SpawnerParent;
@@ -38,7 +38,8 @@ public:
     void BecomeRock(float time);
 
     void VelocityLimiter();
-    void ScaleItDown();
+    /// One frame's shrinking, which is the faster the more of its `LifeTime` has passed.
+    void ScaleDownPerform();
 
 private:
     void OnChanged();

@@ -9,6 +9,12 @@ namespace {
 constexpr float kPlainCutOff = 0.3f;
 constexpr float kPulsePerFrame = 0.01f;
 
+List<Color> ColorTable(int scheme, Color fill, Color stroke) {
+    List<Color> colors(2 * MultiColorManager::kSchemes, fill);
+    colors[2 * scheme - 1] = stroke;
+    return colors;
+}
+
 /// Pulses the opacity of an emitter's fill colour.
 class AlphaChannelPicker : public Component {
 public:
@@ -41,13 +47,22 @@ void MultiColorManager::SetFresnelColor(Color strokeColor) {
 
 void MultiColorManager::SetColorScheme(int scheme, Material& material, Color fill, Color stroke,
                                        float alphaCutoff, float alphaStroke) {
-    List<Color> colors(2 * kSchemes, fill);
     List<float> values(2 * kSchemes, kPlainCutOff);
-    colors[2 * scheme - 1] = stroke;
     values[2 * scheme - 2] = alphaCutoff;
     values[2 * scheme - 1] = alphaStroke;
-    material.SetColorArray("_colorArray", colors);
+    material.SetColorArray("_colorArray", ColorTable(scheme, fill, stroke));
     material.SetFloatArray("_cutOffStrokeArray", values);
+}
+
+void MultiColorManager::SetColorSchemeURP(int scheme, Material& material, Color fill, Color stroke) {
+    const List<Color> colors = ColorTable(scheme, fill, stroke);
+    Picture table(1, colors.Count());
+    for (int row = 0; row < colors.Count(); ++row) table.Set(0, row, colors[row]);
+    material.SetTexture("_Texture2DColor", Texture(std::move(table), /*smooth=*/false));
+}
+
+List<Ref<MetaballParticleClass>> MultiColorManager::GetAllParticles() {
+    return FindComponents<MetaballParticleClass>();
 }
 
 }  // namespace bw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/material.h"
+#include "pinpull/liquid/metaball_particle.h"
 
 /// The colours that all liquids of a scene share.
 namespace bw::MultiColorManager {
@@ -12,5 +13,9 @@ void SetFresnelColor(Color strokeColor);
 /// Hands the material its tables of fill and outline, with `scheme` (from 1) set and all others plain.
 void SetColorScheme(int scheme, Material& material, Color fill, Color stroke, float alphaCutoff,
                     float alphaStroke);
+/// The same colours as a texture one pixel wide, for a shader that cannot index a table.
+void SetColorSchemeURP(int scheme, Material& material, Color fill, Color stroke);
+/// Every drop that is in the level.
+List<Ref<MetaballParticleClass>> GetAllParticles();
 
 }  // namespace bw::MultiColorManager

@@ -52,11 +52,15 @@ void Runnel_Spawner::Describe(Schema<Runnel_Spawner>& s) {
     s.Optional("DistortionSpeed", &Self::DistortionSpeed);
     s.Optional("ShapeFillCollider2D", &Self::ShapeFillCollider2D);
     s.Optional("ShapeFillAccuracy", &Self::ShapeFillAccuracy).Range(0, 1);
+    s.Optional("DropObject", &Self::DropObject);
     s.Optional("OnValidateShapeFill", &Self::OnValidateShapeFill);
     s.Optional("OnSpawnerAboutStart", &Self::OnSpawnerAboutStart);
     s.Optional("OnSpawnerAboutEnd", &Self::OnSpawnerAboutEnd);
     s.Optional("OnSpawnerEmitingParticle", &Self::OnSpawnerEmitingParticle);
-    s.Method("Spawn", &Self::Spawn);
+    s.Optional("OnDropCollision", &Self::OnDropCollision);
+    s.Method("Spawn", static_cast<void (Self::*)()>(&Self::Spawn));
+    s.Method("SpawnAll", &Self::SpawnAll);
+    s.Method("InvokeOnDropCollision", &Self::InvokeOnDropCollision);
     s.Method("StopSpawning", &Self::StopSpawning);
     s.Method("Restore", &Self::Restore);
     s.Method("MakeRock", &Self::MakeRock);
@@ -73,15 +77,22 @@ void Runnel_Spawner::ApplyStyle() {
     }
 }
 
+bool Runnel_Spawner::SelectStyle(RunnelStyle style) {
+    if (!WaterMaterial) return false;
+    WaterMaterial.SetFloat("_IsToon", style == RunnelStyle::Toon ? 1 : 0);
+    WaterMaterial.SetFloat("_IsRefracting", style == RunnelStyle::Refracting ? 1 : 0);
+    return true;
+}
+
 void Runnel_Spawner::SetRegularWaterparams(float alphaCutoff, float multiplier) {
-    if (!WaterMaterial) return;
+    if (!SelectStyle(RunnelStyle::Regular)) return;
     WaterMaterial.SetFloat("_constant", multiplier);
     WaterMaterial.SetFloat("_botmcut", alphaCutoff);
     ApplyStroke();
 }
 
 void Runnel_Spawner::SetToonWaterparams(Color fill, Color stroke, float alphaCutoff, float alphaStroke) {
-    if (!WaterMaterial) return;
+    if (!SelectStyle(RunnelStyle::Toon)) return;
     WaterMaterial.SetColor("_Color", fill);
     WaterMaterial.SetColor("_StrokeColor", stroke);
     WaterMaterial.SetFloat("_Cutoff", alphaCutoff);
@@ -91,7 +102,7 @@ void Runnel_Spawner::SetToonWaterparams(Color fill, Color stroke, float alphaCut
 }
 
 void Runnel_Spawner::SetRefractingWaterparams(float intensity, float mag, float speed) {
-    if (!WaterMaterial) return;
+    if (!SelectStyle(RunnelStyle::Refracting)) return;
     WaterMaterial.SetFloat("_AmountOfTintColor", intensity);
     WaterMaterial.SetFloat("_Mag", mag * kRefractionScale);
     WaterMaterial.SetFloat("_Speed", speed * kRefractionScale);
@@ -113,14 +124,14 @@ Sequence Runnel_Spawner::CheckOnFill(Ref<Collider> shape, float accuracy) {
         co_await NextPhysicsStep();
         if (drops_.empty()) continue;
         // Only drops count: the vessel that holds them overlaps the shape as well.
-        const int inside =
-            Physics::OverlapCollider(*shape, LayerMask::Only(drops_[0]->Owner().Layer())).Count();
+        const Object& sample = DropObject ? *DropObject : drops_[0]->Owner();
+        const int inside = Physics::OverlapCollider(*shape, LayerMask::Only(sample.Layer())).Count();
         const int total = RunnelEmissionType == EmissionType::FillerCollider ? DropsUsed : DropCount;
         if (static_cast<float>(inside) >= accuracy * static_cast<float>(total)) break;
     }
     isFillComplete_ = true;
     Log("Fill Event sucessful Complete!");
-    OnValidateShapeFill();
+    InvokeOnShapeFill(Owner(), {});
 }
 
 void Runnel_Spawner::RestoreCheckingFillShape() {

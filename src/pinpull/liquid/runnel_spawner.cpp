@@ -64,6 +64,8 @@ void Runnel_Spawner::SetupParticles() {
         isMagma ? Ref<Spawner>(MagmaSpawner::Instance) : Ref<Spawner>(WaterSpawner::Instance);
     for (int i = 0; pool && i < DropCount; ++i) {
         const Ref<Object> object = pool->GetAt(i, id);
+        // Nothing else would undo what an earlier level's emitter has set.
+        if (!DynamicChanges) pool->Renew(*object, id);
         MetaballParticleClass& drop = *drops_.emplace_back(object->GetComponent<MetaballParticleClass>());
         drop.SpawnerParent = nullptr;
         drop.SetActive(false);
@@ -76,49 +78,56 @@ void Runnel_Spawner::SetupParticles() {
     if (RunnelEmissionType == EmissionType::ParticleSystem) DropsUsed = 0;
 }
 
-void Runnel_Spawner::Spawn() {
-    if (DelayBetweenParticles == 0) return SpawnAll();
-    SpawnAt(Position());
+void Runnel_Spawner::Spawn(int count) {
+    if (DelayBetweenParticles == 0) return SpawnAllParticles(initSpeed, count);
+    Spawn(count, Position());
 }
 
-void Runnel_Spawner::SpawnAt(Vec2 pos, float delay) {
-    Log("SPAWN ({:.2f}, {:.2f}) {} {}", pos.x, pos.y, drops_.Count(), isSpawning_ ? "True" : "False");
+void Runnel_Spawner::Spawn(int count, Vec2 pos, float delay, bool waitBetweenDropSpawn) {
+    Log("SPAWN ({:.2f}, {:.2f}) {} {}", pos.x, pos.y, count, isSpawning_ ? "True" : "False");
     if (isSpawning_) return;
     if (RunnelEmissionType == EmissionType::FillerCollider) {
         return LogError(
             "You're trying spawn particles in a Filler type. You should create a water spawner instead");
     }
     isSpawning_ = true;
-    pouring_ = StartSequence(DoPour(pos, delay));
+    pouring_ = StartSequence(DoPour(pos, delay, waitBetweenDropSpawn));
 }
 
-Sequence Runnel_Spawner::DoPour(Vec2 pos, float delay) {
+Sequence Runnel_Spawner::DoPour(Vec2 pos, float delay, bool waitBetweenDropSpawn) {
     co_await Seconds(delay);
-    OnSpawnerAboutStart();
+    InvokeOnSpawnerStart(Owner());
     for (int poured = 0;;) {
         for (int i = 0; i < drops_.Count() && isSpawning_; ++i) {
+            if (!drops_[i]) {
+                LogError("NULL AT :{}", i);
+                co_return;
+            }
             MetaballParticleClass& drop = *drops_[i];
             if (drop.Active()) continue;
             Place(drop, pos + Random().InsideUnitCircle() * kClusterRadius);
             drop.GetComponent<Rigidbody>()->SetVelocity(Rotated({0, -Speed}, Owner().LocalAngle()));
             ++DropsUsed;
             ++poured;
-            OnSpawnerEmitingParticle();
+            if (waitBetweenDropSpawn) co_await Seconds(DelayBetweenParticles);
+            InvokeOnSpawnerEmittinEachParticle(Owner());
         }
         co_await NextFrame();
         if (poured < DropCount) continue;
         poured = 0;
-        OnSpawnerAboutEnd();
+        InvokeOnSpawnerEnd(Owner());
         if (!Loop) co_return;
     }
 }
 
-void Runnel_Spawner::SpawnAll() {
+void Runnel_Spawner::SpawnAllParticles(Vec2 velocity, int count) {
     isSpawning_ = true;
+    if (DynamicChanges || velocity == Vec2()) velocity = initSpeed;
     for (const Ref<MetaballParticleClass>& drop : drops_) {
         if (drop->Active()) continue;
+        if (!Loop && count-- == 0) return;
         Place(*drop, Position());
-        drop->GetComponent<Rigidbody>()->SetVelocity(initSpeed);
+        drop->GetComponent<Rigidbody>()->SetVelocity(velocity);
         ++DropsUsed;
     }
 }

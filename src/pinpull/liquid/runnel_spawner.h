@@ -12,6 +12,9 @@ BW_ENUM(EmissionType, ParticleSystem, FillerCollider);
 /// Which parameters of the liquid's material an emitter sets.
 BW_ENUM(RunnelStyle, None, Regular, Toon, Refracting);
 
+/// Carries the emitter's object, and a second one only for a collision.
+using RunnelEvents = Event<Ref<Object>, Ref<Object>>;
+
 /// A body of water or lava. It borrows a fixed set of drops from a pool while it is shown.
 class Runnel_Spawner : public Component {
 public:
@@ -62,11 +65,13 @@ public:
     // Watching a shape fill up.
     Ref<Collider> ShapeFillCollider2D;
     float ShapeFillAccuracy = 1;  ///< The share of the drops that fills it.
-    Event<> OnValidateShapeFill;
+    Ref<Object> DropObject;  ///< The check counts what is on this one's layer; without it, on the drops'.
 
-    Event<> OnSpawnerAboutStart;
-    Event<> OnSpawnerAboutEnd;
-    Event<> OnSpawnerEmitingParticle;
+    RunnelEvents OnValidateShapeFill;
+    RunnelEvents OnSpawnerAboutStart;
+    RunnelEvents OnSpawnerAboutEnd;
+    RunnelEvents OnSpawnerEmitingParticle;
+    RunnelEvents OnDropCollision;  ///< Drops do not raise it by themselves: there are too many contacts.
 
     bool isRock = false;
     int DropsUsed = 0;
@@ -81,14 +86,21 @@ public:
     bool IsSpawning() const { return isSpawning_; }
     const List<Ref<MetaballParticleClass>>& Drops() const { return drops_; }
 
+    int AllBallsCount() const { return drops_.Count(); }
+    Material GetCurrentMaterial() const { return WaterMaterial; }
+
     /// Takes its drops from the pool, all hidden.
     void SetupParticles();
     /// Pours every free drop.
-    void Spawn();
-    /// The same at a point of the world, after that many seconds.
-    void SpawnAt(Vec2 pos, float delay = 0);
-    /// Pours within the call, all from one point.
-    void SpawnAll();
+    void Spawn() { Spawn(AllBallsCount()); }
+    /// The same, except that an instant emitter without `Loop` stops at `count`.
+    void Spawn(int count);
+    /// Pours every free drop at a point of the world, after that many seconds. `count` is only logged.
+    void Spawn(int count, Vec2 pos, float delay = 0, bool waitBetweenDropSpawn = false);
+    void SpawnAll() { SpawnAllParticles(initSpeed, AllBallsCount()); }
+    /// Pours within the call, all from the emitter's place. `initSpeed` replaces a `velocity` of zero, and
+    /// any with `DynamicChanges`. `Loop` or a negative `count` lifts the limit.
+    void SpawnAllParticles(Vec2 velocity, int count);
     /// Puts one of its drops into the level.
     void Place(MetaballParticleClass& drop, Vec2 pos);
     void StopSpawning();
@@ -104,6 +116,12 @@ public:
     /// Ends the check shortly, and allows another.
     void RestoreCheckingFillShape();
 
+    void InvokeOnShapeFill(Ref<Object> obj, Ref<Object> results) { OnValidateShapeFill(obj, results); }
+    void InvokeOnSpawnerStart(Ref<Object> obj) { OnSpawnerAboutStart(obj, {}); }
+    void InvokeOnSpawnerEnd(Ref<Object> obj) { OnSpawnerAboutEnd(obj, {}); }
+    void InvokeOnSpawnerEmittinEachParticle(Ref<Object> obj) { OnSpawnerEmitingParticle(obj, {}); }
+    void InvokeOnDropCollision(Ref<Object> drop, Ref<Object> other) { OnDropCollision(drop, other); }
+
     // The three styles' parameters of `WaterMaterial`.
     void SetRegularWaterparams(float alphaCutoff, float multiplier);
     void SetToonWaterparams(Color fill, Color stroke, float alphaCutoff, float alphaStroke);
@@ -113,12 +131,14 @@ private:
     static constexpr Color kUsualStroke = Color::Hex(0x049cff);
 
     Sequence DoOpen();
-    Sequence DoPour(Vec2 pos, float delay);
+    Sequence DoPour(Vec2 pos, float delay, bool waitBetweenDropSpawn);
     Sequence UpdateQuietParticleProperties();
     Sequence CheckOnFill(Ref<Collider> shape, float accuracy);
     Sequence DoRestoreChecking();
     void ApplyProperties(MetaballParticleClass& drop);
     void ApplyStyle();
+    /// Switches the material to that style, and tells whether there is a material.
+    bool SelectStyle(RunnelStyle style);
     void ApplyStroke();
 
     List<Ref<MetaballParticleClass>> drops_;

@@ -24,6 +24,7 @@ BW_COMPONENT(RopeLevelMap);
 void PinPullMap::Describe(Schema<PinPullMap>& s) {
     s.Inherit<LevelMap>();
     s.Optional("tutObj", &PinPullMap::tutObj);
+    s.Method("GenRock", &PinPullMap::GenRock);
     s.Method("HideLevel", &PinPullMap::HideLevel);
 }
 
@@ -74,8 +75,8 @@ Sequence PinPullMap::DoLose() {
     GameController::Instance->GameOver();
 }
 
-void PinPullMap::GenRock(Object& obj) {
-    RockSpawner::Instance->GenRock(obj);
+void PinPullMap::GenRock(Ref<Object> obj) {
+    RockSpawner::Instance->GenRock(*obj);
 }
 
 void PinPullMap::HideLevel() {

@@ -20,8 +20,8 @@ public:
     void OnDrag(IHintCheckPoint* point) override;
     void Lose() override;
 
-    /// Leaves a rock where `obj` is.
-    void GenRock(Object& obj);
+    /// Leaves a rock where `obj` is. It fits an emitter's events.
+    void GenRock(Ref<Object> obj);
     void HideLevel();
 
 protected:

@@ -21,6 +21,8 @@ void Rope::Describe(Schema<Rope>& s) {
     s.Required("segment", &Rope::segment);
     s.Optional("topHook", &Rope::topHook);
     s.Optional("belowHook", &Rope::belowHook);
+    s.Optional("HangFirstSegment", &Rope::HangFirstSegment);
+    s.Optional("HangLastSegment", &Rope::HangLastSegment);
     s.Optional("overrideDistanceJoint", &Rope::overrideDistanceJoint);
     s.Optional("segmentRBs", &Rope::segmentRBs).MaxCount(0);
     s.Method("Slice", static_cast<void (Rope::*)()>(&Rope::Slice));
@@ -50,6 +52,8 @@ void Rope::OnLoad() {
 }
 
 void Rope::Start() {
+    if (!HangFirstSegment) topHook = nullptr;
+    if (!HangLastSegment) belowHook = nullptr;
     const auto tie = [&]<class Kind>(Ref<Kind> joint, Vec2 node, Rigidbody* to) {
         joint->SetAnchor(joint->Owner().ToWorld().Inverse().Point(Owner().ToWorld().Point(node)));
         joint->SetConnectedBody(to);

@@ -15,8 +15,10 @@ public:
     List<Vec2> nodes;  ///< Its two ends in the object's space, the hook's first.
     Ref<Object>
         segment;  ///< Hidden, with a body and a box along its up direction; the rope is made of copies.
-    Ref<Rigidbody> topHook;              ///< Either end may hang free.
-    Ref<Rigidbody> belowHook;            ///< The load.
+    Ref<Rigidbody> topHook;        ///< Either end may hang free.
+    Ref<Rigidbody> belowHook;      ///< The load.
+    bool HangFirstSegment = true;  ///< Off leaves that end free although it has its hook.
+    bool HangLastSegment = true;
     bool overrideDistanceJoint = false;  ///< No slack.
     List<Ref<Rigidbody>> segmentRBs;     ///< Made at load, from the hook down.
 

@@ -16,6 +16,12 @@ namespace {
 constexpr float kTrailDelay = 0.1f;
 constexpr size_t kMostCutsPerFrame = 10;
 
+Sequence ResetTrail(Ref<TrailRenderer> trail) {
+    const float time = std::exchange(trail->time, 0);
+    co_await NextFrame();
+    if (trail) trail->time = time;
+}
+
 }  // namespace
 
 BW_COMPONENT(SliceController);
@@ -80,10 +86,8 @@ void SliceController::Deactive() {
     Owner().SetActive(false);
 }
 
-Sequence ResetTrail(Ref<TrailRenderer> trail) {
-    const float time = std::exchange(trail->time, 0);
-    co_await NextFrame();
-    if (trail) trail->time = time;
+void TrainRendererExtensions::Reset(TrailRenderer& trail, Component& host) {
+    host.StartSequence(ResetTrail(trail));
 }
 
 }  // namespace bw

@@ -41,7 +41,10 @@ private:
     bool isSwiping_ = false;
 };
 
-/// Makes a trail forget its way, by letting it last no time for one frame. Any component can run it.
-Sequence ResetTrail(Ref<TrailRenderer> trail);
+namespace TrainRendererExtensions {
 
+/// Makes a trail forget its way, by letting it last no time for one frame, which `host` waits out.
+void Reset(TrailRenderer& trail, Component& host);
+
+}  // namespace TrainRendererExtensions
 }  // namespace bw

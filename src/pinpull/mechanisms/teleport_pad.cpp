@@ -78,7 +78,11 @@ private:
             co_await NextFrame();
         }
         Release(traveller);
-        if (traveller.body && other->IsLive()) other->StartSequence(other->DoSpitOut(traveller, scale));
+        if (other) other->SpitOut(traveller, scale);
+    }
+
+    void SpitOut(const Traveller& traveller, Vec2 scale) {
+        if (traveller.body && IsLive()) StartSequence(DoSpitOut(traveller, scale));
     }
 
     Sequence DoSpitOut(Traveller traveller, Vec2 scale) {

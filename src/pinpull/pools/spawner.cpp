@@ -8,7 +8,12 @@ namespace {
 constexpr float kInitDelay = 0.1f;
 constexpr int kFramesPerInstance = 4;
 
+/// Marks an object that holds pools.
+class SpawnerMisc : public Component {};
+
 }  // namespace
+
+BW_COMPONENT(SpawnerMisc);
 
 void Spawner::Describe(Schema<Spawner>& s) {
     s.Required("templates", &Spawner::templates).MinCount(1);
@@ -50,17 +55,22 @@ Ref<Object> Spawner::Grow(Stock& stock) {
 }
 
 Ref<Object> Spawner::Get(int type) {
-    Stock& stock = StockOf(type == kAnyType ? Random().Range(0, templates.Count()) : type);
+    if (type == kAnyType) type = Random().Range(0, templates.Count());
+    Stock& stock = StockOf(type);
     for (const Ref<Object>& instance : stock.instances) {
         if (instance->IsActive()) continue;
-        // Delayed calls outlast hiding, and must not reach into the instance's next life.
-        instance->Visit([](Object& part) {
-            for (const auto& component : part.Components()) component->CancelCalls();
-        });
-        RestoreCopy(*stock.original, *instance);
+        Renew(*instance, type);
         return instance;
     }
     return Grow(stock);
+}
+
+void Spawner::Renew(Object& instance, int type) {
+    // Delayed calls outlast hiding, and must not reach into the instance's next life.
+    instance.Visit([](Object& part) {
+        for (const auto& component : part.Components()) component->CancelCalls();
+    });
+    RestoreCopy(*StockOf(type).original, instance);
 }
 
 Ref<Object> Spawner::GetAt(int index, int type) {

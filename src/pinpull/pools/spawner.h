@@ -23,6 +23,8 @@ public:
     Ref<Object> Get(int type);
     /// The instance at that place, as it is; a new one at the end when the list is shorter.
     Ref<Object> GetAt(int index, int type);
+    /// Gives an instance of that type the state that `Get` promises.
+    void Renew(Object& instance, int type);
     /// Hides every instance.
     virtual void ClearAll();
 
