@@ -129,6 +129,7 @@ dynamic:
     EXPECT_FALSE(Thing("spare").IsActive());
     EXPECT_FALSE(Part<Character>("Hero").isDead);
     EXPECT_EQ(Results(), "W");
+    Play("expect shown TowerBackdrop\n level Block:1\n expect hidden TowerBackdrop");
 }
 
 TEST_F(GoldTest, OutsideATowerWoodIgnoresTapsButBurns) {

@@ -1,10 +1,21 @@
 #include "pinpull/tower/tower_mode.h"
 
 #include "frame/flow/game_controller.h"
+#include "frame/view/back_ground_manager.h"
 #include "pinpull/characters/treasure_chest.h"
 #include "pinpull/tower/blocks.h"
 
 namespace bw {
+namespace {
+
+/// The sky above the clouds, which goes with the camera.
+void ShowBackdrop(bool shown) {
+    if (!BackGroundManager::Instance) return;
+    if (const Ref<Object> bg = BackGroundManager::Instance->Owner().Find("TowerBackdrop"))
+        bg->SetActive(shown);
+}
+
+}  // namespace
 
 BW_COMPONENT(TowerMode);
 
@@ -15,6 +26,14 @@ Ref<TowerMode> CurrentTower() {
 void TowerMode::OnLoad() {
     TallMap::OnLoad();
     if (!Owner().GetComponentInChildren<TreasureChest>(Hidden::Include)) throw Fault("a tower needs a chest");
+}
+
+void TowerMode::OnEnable() {
+    ShowBackdrop(true);
+}
+
+void TowerMode::OnDisable() {
+    ShowBackdrop(false);
 }
 
 void TowerMode::SetUp(int number) {

@@ -19,7 +19,9 @@ public:
     void DestroyAllBlock();
 
     void OnLoad() override;
+    void OnEnable() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     Ref<TreasureChest> followChest_;
