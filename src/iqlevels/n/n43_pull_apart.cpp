@@ -8,6 +8,10 @@ namespace bw {
 class N43 : public LevelHost {
 public:
     N43() : LevelHost({.startWait = 0}) {}
+
+    void OnLoad() override {
+        if (!anim) throw Fault("anim is needed to show it come apart");
+    }
 };
 BW_COMPONENT(N43);
 
@@ -28,8 +32,9 @@ public:
         constexpr float kPull = 0.8f;
         const Vec2 before = finger_.Point();
         const FingerHold::State state = finger_.Update(TouchRect(Owner(), RectForm::Unscaled), CanPlay());
-        if (!CanPlay() || !finger_.IsHeld()) return;
+        if (!CanPlay()) return;
         RippleUnderFingers();
+        if (!finger_.IsHeld()) return;
         if (!other->finger_.IsHeld()) {
             if (state == FingerHold::State::Held) Move->Translate(finger_.Point() - before);
             return;

@@ -13,6 +13,9 @@ public:
         s.Optional("isRight", &N56_Bub::isRight);
         s.Optional("hot", &N56_Bub::hot);
     }
+    void OnLoad() override {
+        if (isRight && !hot) throw Fault("the right bubble needs something to show");
+    }
 
 private:
     void OnTap() override {

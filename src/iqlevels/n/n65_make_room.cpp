@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "iqkit/input/fingers.h"
@@ -72,8 +74,8 @@ private:
     static constexpr float kDoorDelay = 0.2f;
 
     void OnDrop() override {
-        const int nearest = Nearest(listDesP, kReach);
-        if (nearest < 0 || !item->isBigger) return;
+        const int nearest = Nearest(listDesP, std::numeric_limits<float>::max());
+        if (nearest < 0 || DistanceTo(*listDesP[nearest]) > kReach || !item->isBigger) return;
         if (const Ref<SpriteRenderer> picture = GetComponent<SpriteRenderer>()) picture->sortingOrder = 0;
         GlideTo(*listDesP[nearest], kGlideSeconds);
         levelS->Win();

@@ -27,7 +27,7 @@ public:
     Ref<N71> levelS;
 
     static void Describe(Schema<N71Button>& s) {
-        s.Required("move", &N71Button::move);
+        s.Required("move", &N71Button::move).Range(1, 4);
         s.Required("body", &N71Button::body);
         s.Required("levelS", &N71Button::levelS);
     }

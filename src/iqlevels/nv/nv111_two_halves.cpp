@@ -2,6 +2,7 @@
 #include "iqkit/host/shared_hosts.h"
 #include "iqkit/input/fingers.h"
 #include "iqkit/teaser.h"
+#include "iqlevels/n/finger_ripples.h"
 
 namespace bw {
 
@@ -29,6 +30,7 @@ public:
     }
 
     void Update() override {
+        if (CanPlay() && Input::Touches().Count() == 1) RippleUnderFingers();
         if (finger_.Update(TouchRect(Owner()), CanPlay()) != FingerHold::State::Began) return;
         TapEffect::On(finger_.Point());
         distance_.reset();

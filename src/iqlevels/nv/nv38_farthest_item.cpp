@@ -14,6 +14,8 @@ public:
     Ref<NV38_Check> checkP;
     float distance = 0;  ///< As the level gives it, until the point is first put down.
 
+    NV38_Item() : HostedTapItem(Ripple::None) {}
+
     static void Describe(Schema<NV38_Item>& s);
 
 private:

@@ -31,12 +31,12 @@ public:
 
     static void Describe(Schema<NV80>& s) {
         s.Inherit<LevelHost>();
-        s.Required("balls", &NV80::balls).Count(kBalls);
+        s.Required("balls", &NV80::balls).MinCount(kBalls);
     }
 
     void Start() override {
         LevelHost::Start();
-        NV80_Ball& ballAns = *Random().Pick(balls);
+        NV80_Ball& ballAns = *balls[Random().Range(0, kBalls)];
         ballAns.isRight = true;
         if (rightChoice) rightChoice->SetPosition(ballAns.Position());
     }

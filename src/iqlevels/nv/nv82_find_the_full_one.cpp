@@ -51,7 +51,7 @@ BW_COMPONENT(NV82_Bucket);
 
 void NV82::Describe(Schema<NV82>& s) {
     s.Inherit<LevelHost>();
-    s.Required("bucket", &NV82::bucket).Count(kBuckets);
+    s.Required("bucket", &NV82::bucket).MinCount(kBuckets);
     s.Required("bucketWater", &NV82::bucketWater);
 }
 

@@ -5,6 +5,7 @@
 #include "iqkit/input/fingers.h"
 #include "iqkit/input/shake.h"
 #include "iqkit/teaser.h"
+#include "iqlevels/n/finger_ripples.h"
 
 namespace bw {
 namespace {
@@ -19,7 +20,7 @@ public:
     void Update() override {
         const auto state = finger_.Update(TouchRect(Owner(), RectForm::Centred), CanPlay());
         if (!CanPlay()) return;
-        if (finger_.IsHeld()) TapEffect::On(finger_.Point());
+        RippleUnderFingers();
         if (state == FingerHold::State::Ended && IsRight(finger_.Travel())) levelS->Win();
     }
 
