@@ -233,8 +233,8 @@ Rect WorldRectOf(const Object& object) {
 }
 
 TEST_F(TileMode, TheWoodHoldsEveryPathAndStandsClearOfTheTip) {
-    constexpr float kRim = 28;  // Of the wood's picture, in interface units.
-    for (const char* level : {"1", "60"}) {
+    constexpr float kRim = 28;                     // Of the wood's picture, in interface units.
+    for (const char* level : {"1", "34", "60"}) {  // The smallest, the widest and the tallest.
         Play(fmt::format("level Pikachu:{}\nwait 0.5", level));
         for (const platform::PixelSize shape : {platform::PixelSize{540, 960}, {540, 1200}, {1280, 720}}) {
             SCOPED_TRACE(testing::Message()
