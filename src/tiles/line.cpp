@@ -18,7 +18,9 @@ void Line::DrawLine(const List<Vec2>& positions) {
 }
 
 void Line::Start_DisableLine() {
-    StartSequence(TurnOffLine());
+    // A line drawn again gets its full time, also when the last one was taken away early.
+    turningOff_.Stop();
+    turningOff_ = StartSequence(TurnOffLine());
 }
 
 void Line::SetShown(bool shown) {

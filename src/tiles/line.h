@@ -17,6 +17,8 @@ public:
 
 private:
     Sequence TurnOffLine();
+
+    SequenceHandle turningOff_;
 };
 
 }  // namespace bw

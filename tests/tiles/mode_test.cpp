@@ -225,6 +225,43 @@ TEST_F(TileMode, ASmallBoardAfterTheLargestShowsOnlyItsOwnTiles) {
     EXPECT_EQ(FindShown("Room/Board")->GetComponent<UiRect>()->size, Vec2(640, 640));
 }
 
+/// An interface object's rectangle in the world.
+Rect WorldRectOf(const Object& object) {
+    const Rect rect = RectOf(object);
+    const Affine& toWorld = object.ToWorld();
+    return {toWorld.Point(rect.min), toWorld.Point(rect.max)};
+}
+
+TEST_F(TileMode, TheWoodHoldsEveryPathAndStandsClearOfTheTip) {
+    constexpr float kRim = 28;                     // Of the wood's picture, in interface units.
+    for (const char* level : {"1", "34", "60"}) {  // The smallest, the widest and the tallest.
+        Play(fmt::format("level Pikachu:{}\nwait 0.5", level));
+        for (const platform::PixelSize shape : {platform::PixelSize{540, 960}, {540, 1200}, {1280, 720}}) {
+            SCOPED_TRACE(testing::Message()
+                         << "level " << level << " at " << shape.width << "x" << shape.height);
+            playtest.devices.display.size = shape;
+            Play("wait 0.1");
+            const Object& wood = *FindShown("Board/Wood");
+            const Rect outside = WorldRectOf(wood);
+            const float rim = wood.ToWorld().x.x * kRim;
+            const Rect inside{outside.min + rim, outside.max - rim};
+            const Affine& grid = FindShown("Board/Grid")->ToWorld();
+            for (const Tiles::Cell corner : {Tiles::Cell{-1, -1}, {Board().height, Board().width}}) {
+                const Vec2 ring = grid.Point(Board().PointOf(corner));
+                EXPECT_TRUE(inside.Contains(ring)) << ring.x << ", " << ring.y;
+            }
+            constexpr float kRounding = 1e-4f;
+            Rect room = WorldRectOf(*FindShown("Pikachu_PlayPanel/Room"));
+            room = {room.min - kRounding, room.max + kRounding};
+            EXPECT_TRUE(room.Contains(outside.min) && room.Contains(outside.max));
+            if (const Ref<Object> tip = FindTagged("UnderBoard")) {
+                EXPECT_GE(outside.min.y, WorldRectOf(*tip).max.y);
+            }
+        }
+        playtest.devices.display.size = {540, 960};
+    }
+}
+
 TEST_F(TileMode, ThePictureSetChangesInPlaceAndIsRemembered) {
     Open("AA/B./B.");
     Play(
