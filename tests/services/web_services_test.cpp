@@ -155,6 +155,18 @@ TEST_F(WebServices, TheConnectionCheckPingsAndStopsAtTheFirstAnswer) {
     EXPECT_EQ(devices.network.requestCount, requests);
 }
 
+TEST_F(WebServices, ReturningToTheGameChecksTheConnectionAgain) {
+    StartHub();
+    RunFor(3);
+    EXPECT_TRUE(hub->isConnected);
+    devices.network.switchedOn = false;
+    for (const platform::Notice notice : {platform::Notice::FocusLost, platform::Notice::FocusGained}) {
+        devices.input.Push(notice);
+        RunFor(3);
+        EXPECT_EQ(hub->isConnected, notice == platform::Notice::FocusLost);
+    }
+}
+
 TEST_F(WebServices, AHostThatRefusesThePingMeansNoConnection) {
     StartHub(
         fmt::format("{{pingHosts: ['127.0.0.1:1'], probeAddresses: ['{}']}}", server.Serve("/", "hello")));
