@@ -205,6 +205,7 @@ TEST_F(Advertising, ByDefaultOnlyRewardedVideosShow) {
     EXPECT_TRUE(hub->adsController->ShowInterstitial(nullptr));
     RunFor(1);
     EXPECT_FALSE(IsCardShown() || FindObject("Banner") || Logged("Displayed app open ad"));
+    EXPECT_FALSE(FindObject("DemoShow")) << "the developer's button shows to a player";
 }
 
 TEST_F(Advertising, TheAppOpenAdWaitsForTheGameAndComesOnReturnsButNotFromAnAd) {

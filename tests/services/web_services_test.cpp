@@ -1,4 +1,5 @@
 #include "engine/device/prefs.h"
+#include "services/backends/analytics.h"
 #include "services/http_server.h"
 #include "services/hub_fixture.h"
 #include "services/promotion/cross_promote_controller.h"
@@ -154,6 +155,18 @@ TEST_F(WebServices, TheConnectionCheckPingsAndStopsAtTheFirstAnswer) {
     EXPECT_EQ(devices.network.requestCount, requests);
 }
 
+TEST_F(WebServices, ReturningToTheGameChecksTheConnectionAgain) {
+    StartHub();
+    RunFor(3);
+    EXPECT_TRUE(hub->isConnected);
+    devices.network.switchedOn = false;
+    for (const platform::Notice notice : {platform::Notice::FocusLost, platform::Notice::FocusGained}) {
+        devices.input.Push(notice);
+        RunFor(3);
+        EXPECT_EQ(hub->isConnected, notice == platform::Notice::FocusLost);
+    }
+}
+
 TEST_F(WebServices, AHostThatRefusesThePingMeansNoConnection) {
     StartHub(
         fmt::format("{{pingHosts: ['127.0.0.1:1'], probeAddresses: ['{}']}}", server.Serve("/", "hello")));
@@ -198,12 +211,45 @@ TEST_F(WebServices, OnlySoundPicturesOfSoundPackagesAreDownloaded) {
     EXPECT_FALSE(CrossPromoteController::Instance->isConnected);
 }
 
-TEST_F(WebServices, AnUnreadableListOfAppsCountsAsAbsent) {
-    Prefs::SetString("GameID", "{\"list\": 3");
+/// The remote copy stores an empty list when the configuration names none.
+class ListOfApps : public WebServices, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ListOfApps, ThatIsEmptyOrUnreadableCountsAsAbsent) {
+    Prefs::SetString("GameID", GetParam());
     StartHub(
         "",
         R"(set: {CrossPromotion: {CrossPromoteController: {defaultData: '{"list": [{"package": "a.b"}]}'}}})");
     EXPECT_EQ(CrossPromoteController::Instance->game.list.Count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ListOfApps, testing::Values("", "{\"list\": 3", "[{\"package\": \"a.c\"}]"));
+
+/// Values that can be read only once their activation, which takes a few frames, has ended.
+class SlowRemoteConfig : public Component, public IRemoteConfig {
+public:
+    Sequence Fetch(FetchStatus& status) override {
+        status = FetchStatus::Success;
+        co_return;
+    }
+    Sequence Activate() override {
+        for (int frame = 0; frame < 10; ++frame) co_await NextFrame();
+        isActive_ = true;
+    }
+    std::string GetText(const std::string& key) const override {
+        return isActive_ && key == "level_show_rate" ? "7" : "";
+    }
+
+private:
+    bool isActive_ = false;
+};
+BW_COMPONENT(SlowRemoteConfig);
+
+TEST_F(WebServices, RemoteValuesAreReadOnceTheyAreActive) {
+    StartHub("",
+             "set: {Analytics: {FireBaseManager: {remoteConfig: Slow}, children: [{name: Slow, "
+             "SlowRemoteConfig: {}}]}}");
+    RunUntilLogged("level_show_rate: ");
+    EXPECT_EQ(Prefs::GetInt("level_show_rate"), 7);
 }
 
 }  // namespace
