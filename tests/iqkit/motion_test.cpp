@@ -67,7 +67,7 @@ TEST_F(TeaserMotion, NoZoomMoveOrFollowerReachesTheNextAttempt) {
 TEST_F(TeaserMotion, ASteeringButtonLetGoUnderAMessageIsLetGo) {
     Open("IQ", R"(
   - {name: Host, N12: {}}
-  - {name: Car, Rigidbody: {gravityScale: 0}, Car2DController: {}}
+  - {name: Car, Rigidbody: {gravityScale: 0}, Car2DController: {rotateAmount: 2}}
   - {name: Walker, Rigidbody: {gravityScale: 0, drag: 50}, MoveWithRigidbody: {}}
   - {name: Pedal, at: [-1, -2], BoxCollider: {size: 1}, Car2DButtonControl: {controller: Car, buttonState: go}}
   - {name: Step, at: [1, -2], BoxCollider: {size: 1}, ButtonMoveWithRigidbody: {controller: Walker}})");
@@ -82,6 +82,30 @@ TEST_F(TeaserMotion, ASteeringButtonLetGoUnderAMessageIsLetGo) {
     Play("wait 1");
     EXPECT_NEAR(FindObject("Car")->Position().x, car.x, 0.01f);
     EXPECT_NEAR(FindObject("Walker")->Position().x, walker.x, 0.01f);
+}
+
+TEST_F(TeaserMotion, EachTurnButtonTurnsItsOwnWayFromEveryHeading) {
+    Open("IQ", R"(
+  - {name: Host, N12: {}}
+  - {name: Car, Rigidbody: {gravityScale: 0}, Car2DController: {rotateAmount: 1.5}}
+  - {name: Left, at: [-1, -2], BoxCollider: {size: 1}, Car2DButtonControl: {controller: Car, buttonState: left}}
+  - {name: Right, at: [1, -2], BoxCollider: {size: 1}, Car2DButtonControl: {controller: Car, buttonState: right}})");
+    constexpr float kNoise = 0.001f;  // Degrees that rounding may leave behind.
+    const Ref<Object> car = FindObject("Car");
+    for (const auto& [button, sign] : {std::pair{"Right", -1.f}, std::pair{"Left", 1.f}}) {
+        float turned = 0;
+        float wrongWay = 0;
+        float heading = car->Angle();
+        playtest.afterTick = [&] {
+            const float step = std::remainder(car->Angle() - heading, 360.f) * sign;
+            heading = car->Angle();
+            (step < -kNoise ? wrongWay : turned) += std::abs(step);
+        };
+        Play(fmt::format("finger 1 down {}\nwait 10\nfinger 1 up\nwait 0.1", button));
+        playtest.afterTick = {};
+        EXPECT_GT(turned, 360) << button;
+        EXPECT_EQ(wrongWay, 0) << button;
+    }
 }
 
 TEST_F(TeaserMotion, APathWithoutALoopTurnsRoundAtBothEnds) {

@@ -82,14 +82,14 @@ BW_COMPONENT(ButtonMoveWithRigidbody);
 class Car2DController : public Component {
 public:
     float speed = 1;  ///< World units per second.
-    /// Degrees per frame. The heading adds up to one degree of its own, so give it more than 1, or "right"
-    /// can turn left.
+    /// Degrees per frame. The heading adds up to one degree of its own, so a level must give more than 1, or
+    /// "right" can turn left.
     float rotateAmount = 0.01f;
     bool left = false, right = false, top = false, bot = false;
 
     static void Describe(Schema<Car2DController>& s) {
         s.Optional("speed", &Car2DController::speed);
-        s.Optional("rotateAmount", &Car2DController::rotateAmount);
+        s.Required("rotateAmount", &Car2DController::rotateAmount).Min(kLeastTurn);
         s.Method("LeftOn", &Car2DController::LeftOn);
         s.Method("LeftOff", &Car2DController::LeftOff);
         s.Method("RightOn", &Car2DController::RightOn);
@@ -115,6 +115,9 @@ public:
     void LateUpdate() override {
         if (left || right) Owner().Rotate(Owner().QuaternionZ() + (left ? rotateAmount : -rotateAmount));
     }
+
+private:
+    static constexpr float kLeastTurn = 1.01f;  ///< Just above the heading's own share.
 };
 BW_COMPONENT(Car2DController);
 
