@@ -1,10 +1,12 @@
 #include "driver/target.h"
 #include "engine/animation/rig.h"
 #include "engine/content/prefab.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frame/economy/time_counter.h"
+#include "frame/effects/effect_manager.h"
 #include "frame/popups/continue_panel.h"
 #include "frame/popups/message_panel.h"
 #include "frame/popups/quit_panel.h"
@@ -82,6 +84,20 @@ TEST_F(ScreensTest, TheResultCountsUpAndItsCoinsCanBeDoubledOnce) {
     EXPECT_EQ(Hub().videos, 1);
     EXPECT_EQ(TextOf("Earned/Count"), "+4");
     EXPECT_EQ(TextOf("ResultPanel/CoinPanel/Count"), "4");
+}
+
+TEST_F(ScreensTest, TheResultTakesItsConfettiAlongWhenItCloses) {
+    const auto flying = [] {
+        int particles = 0;
+        for (const auto* group : {&EffectManager::Instance->fireworks, &EffectManager::Instance->fireworks2})
+            for (const Ref<ParticleSystem>& system : *group) particles += system->ParticleCount();
+        return particles;
+    };
+    Win("Block:10");
+    Play("wait 1");
+    ASSERT_GT(flying(), 0);
+    Play("tap ResultPanel/Next\n until RatePanel");
+    EXPECT_EQ(flying(), 0);
 }
 
 TEST_F(ScreensTest, TheResultPointsToLevelsThatHaveJustOpened) {
