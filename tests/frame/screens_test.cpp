@@ -9,6 +9,7 @@
 #include "frame/effects/effect_manager.h"
 #include "frame/popups/continue_panel.h"
 #include "frame/popups/message_panel.h"
+#include "frame/popups/panel_manager.h"
 #include "frame/popups/quit_panel.h"
 #include "frame/screens/game_ui.h"
 #include "frame/screens/progress_strip.h"
@@ -150,6 +151,27 @@ TEST_F(ScreensTest, TheBackKeyClosesTheTopPopupOnceItIsArmed) {
 
     MessagePanel::Instance->SetUp("must be read", "Title", true);
     Play("wait 3\n key back\n wait 0.6\n expect shown MessagePanel");
+}
+
+class ShippedScreens : public GameFixture {};
+
+TEST_F(ShippedScreens, EveryPopupClosesWithAnAnimationThatTakesItAway) {
+    Play("boot\n wait 2");
+    int closed = 0;
+    for (const Ref<Panel>& panel : PanelManager::Instance->panels) {
+        if (panel.As<GameUI>()) continue;  // The HUD goes at once, so that the result screen can follow.
+        SCOPED_TRACE(panel->Owner().Path());
+        panel->Show();
+        Play("wait 1.5");
+        ASSERT_TRUE(panel->IsOpen());
+        panel->Hide();
+        Play("wait 0.05");
+        EXPECT_TRUE(panel->IsShown()) << "closed without its animation";
+        Play("wait 2");
+        EXPECT_FALSE(panel->IsShown()) << "its animation did not end in Deactive";
+        ++closed;
+    }
+    EXPECT_GT(closed, 20);
 }
 
 TEST_F(ScreensTest, APopupReopenedWhileClosingStays) {
