@@ -1,12 +1,15 @@
 #include "driver/target.h"
 #include "engine/animation/rig.h"
 #include "engine/content/prefab.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frame/economy/time_counter.h"
+#include "frame/effects/effect_manager.h"
 #include "frame/popups/continue_panel.h"
 #include "frame/popups/message_panel.h"
+#include "frame/popups/panel_manager.h"
 #include "frame/popups/quit_panel.h"
 #include "frame/screens/game_ui.h"
 #include "frame/screens/progress_strip.h"
@@ -84,6 +87,20 @@ TEST_F(ScreensTest, TheResultCountsUpAndItsCoinsCanBeDoubledOnce) {
     EXPECT_EQ(TextOf("ResultPanel/CoinPanel/Count"), "4");
 }
 
+TEST_F(ScreensTest, TheResultTakesItsConfettiAlongWhenItCloses) {
+    const auto flying = [] {
+        int particles = 0;
+        for (const auto* group : {&EffectManager::Instance->fireworks, &EffectManager::Instance->fireworks2})
+            for (const Ref<ParticleSystem>& system : *group) particles += system->ParticleCount();
+        return particles;
+    };
+    Win("Block:10");
+    Play("wait 1");
+    ASSERT_GT(flying(), 0);
+    Play("tap ResultPanel/Next\n until RatePanel");
+    EXPECT_EQ(flying(), 0);
+}
+
 TEST_F(ScreensTest, TheResultPointsToLevelsThatHaveJustOpened) {
     ClearCampaignUpTo(21);
     Play("pref int TotalUnlockedLevel_Gold 6");
@@ -134,6 +151,27 @@ TEST_F(ScreensTest, TheBackKeyClosesTheTopPopupOnceItIsArmed) {
 
     MessagePanel::Instance->SetUp("must be read", "Title", true);
     Play("wait 3\n key back\n wait 0.6\n expect shown MessagePanel");
+}
+
+class ShippedScreens : public GameFixture {};
+
+TEST_F(ShippedScreens, EveryPopupClosesWithAnAnimationThatTakesItAway) {
+    Play("boot\n wait 2");
+    int closed = 0;
+    for (const Ref<Panel>& panel : PanelManager::Instance->panels) {
+        if (panel.As<GameUI>()) continue;  // The HUD goes at once, so that the result screen can follow.
+        SCOPED_TRACE(panel->Owner().Path());
+        panel->Show();
+        Play("wait 1.5");
+        ASSERT_TRUE(panel->IsOpen());
+        panel->Hide();
+        Play("wait 0.05");
+        EXPECT_TRUE(panel->IsShown()) << "closed without its animation";
+        Play("wait 2");
+        EXPECT_FALSE(panel->IsShown()) << "its animation did not end in Deactive";
+        ++closed;
+    }
+    EXPECT_GT(closed, 20);
 }
 
 TEST_F(ScreensTest, APopupReopenedWhileClosingStays) {

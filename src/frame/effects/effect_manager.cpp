@@ -59,4 +59,13 @@ void EffectManager::PlayFireWork2() {
     for (const Ref<ParticleSystem>& system : fireworks2) system->Play();
 }
 
+void EffectManager::StopFireWorks() {
+    for (const List<Ref<ParticleSystem>>* group : {&fireworks, &fireworks2}) {
+        for (const Ref<ParticleSystem>& system : *group) {
+            system->Stop();
+            system->Clear();
+        }
+    }
+}
+
 }  // namespace bw

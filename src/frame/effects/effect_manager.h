@@ -39,6 +39,8 @@ public:
     void PlayFireWork();
     /// Rockets, with their sound.
     void PlayFireWork2();
+    /// Ends both groups at once, so that what follows a result screen is not rained on.
+    void StopFireWorks();
 
     /// A sine with a period of 40 ticks, shared so that all lava glows in step.
     float GetSinValue() const { return sinValue_; }

@@ -155,6 +155,7 @@ void ResultPanel::MultiplyCoin() {
 void ResultPanel::Close() {
     BackButtonController::Instance->SetBack();
     RewardEffect::Instance->Clear();
+    EffectManager::Instance->StopFireWorks();
     Hide();
 }
 
