@@ -29,6 +29,8 @@ const Attempt kAttempts[] = {
     {"TheFishMayGoInFirst", "IQ:166", "drag Fish Inside\nwait 0.5\ndrag Bowl@0,0.55 Under@0,0.55", "W"},
     {"AFishTakenOutAgainDoesNotCount", "IQ:166",
      "drag Fish Inside\nwait 0.5\ndrag Fish Rest\ndrag Bowl Under", ""},
+    {"AFishHeldOutOfTheBowlDoesNotCount", "IQ:166",
+     "drag Fish Inside\nwait 0.5\nfinger 1 down Fish\nfinger 1 move Rest\ndrag Bowl Under", ""},
     {"TheCloudAloneDoesNotFillTheMoon", "IQ:12", "drag Cloud -1.6,1.9", ""},
     {"AClickOnBothButtonsOnlyWins", "IQ:168", "drag Yes Bin\ntap Mouse", "W"},
     {"AClickOnNeitherButtonIsFree", "IQ:168", "drag Bin 0,1.6\ntap Mouse", ""},
