@@ -39,6 +39,10 @@ const Attempt kAttempts[] = {
     {"EitherPlusTakesTheStroke", "IQ:29", "drag Chalk SecondPlus", "W"},
     {"AReceiverTakenAwayAgainDoesNotCount", "IQ:92",
      "drag Receiver Ear\nwait 0.5\ndrag Receiver 1,0.5\ntap Key4\ntap Key2\ntap Key7\ntap Call", "L"},
+    {"AReceiverHeldAwayDoesNotCount", "IQ:92",
+     "drag Receiver Ear\nwait 0.5\nfinger 1 down Receiver\nfinger 1 move 1,0.5\ntap Key4\ntap Key2\ntap "
+     "Key7\ntap Call",
+     "L"},
     {"TheReceiverAloneIsNotEnough", "IQ:92", "drag Receiver Ear\ntap Key4\ntap Call", "L"},
     {"EitherEyeTakesThePatch", "IQ:93", "drag Patch 1,0\ndrag Patch RightEye", "W"},
     {"AHeldLeafIsNotInTheBasket", "IQ:95",

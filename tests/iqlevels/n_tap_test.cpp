@@ -62,6 +62,10 @@ const Attempt kAttempts[] = {
      "finger 1 move 0.2,1\nfinger 2 move 1,1\nfinger 3 move -2.5,1",
      ""},
     {"AFingerElsewhereDoesNotSpoilTheLift", "IQ:127", "finger 9 down -2.5,-3.5\nplay win", "W"},
+    {"AFingerThatLandsTwiceIsOneFinger", "IQ:127",
+     "finger 1 down 0.2,-1.6\nfinger 1 up\nfinger 1 down 0.2,-1.6\nfinger 2 down 1,-1.6\n"
+     "finger 1 move 0.2,1\nfinger 2 move 1,1",
+     ""},
     {"EveryFingerMustPush", "IQ:127",
      "finger 1 down 0.2,-1.6\nfinger 2 down 1,-1.6\nfinger 3 down 1.6,-1.6\nfinger 1 move 0.2,1\nfinger 2 "
      "move 1,1",

@@ -29,6 +29,8 @@ const Attempt kAttempts[] = {
     {"TheFishMayGoInFirst", "IQ:166", "drag Fish Inside\nwait 0.5\ndrag Bowl@0,0.55 Under@0,0.55", "W"},
     {"AFishTakenOutAgainDoesNotCount", "IQ:166",
      "drag Fish Inside\nwait 0.5\ndrag Fish Rest\ndrag Bowl Under", ""},
+    {"AFishHeldOutOfTheBowlDoesNotCount", "IQ:166",
+     "drag Fish Inside\nwait 0.5\nfinger 1 down Fish\nfinger 1 move Rest\ndrag Bowl Under", ""},
     {"TheCloudAloneDoesNotFillTheMoon", "IQ:12", "drag Cloud -1.6,1.9", ""},
     {"AClickOnBothButtonsOnlyWins", "IQ:168", "drag Yes Bin\ntap Mouse", "W"},
     {"AClickOnNeitherButtonIsFree", "IQ:168", "drag Bin 0,1.6\ntap Mouse", ""},
@@ -100,7 +102,8 @@ TEST_F(NvItems, OneFingerDragsAHalfAndTwoPushThemShut) {
   - {name: Host, N12: {}}
   - {name: A, at: [-1, 0], BoxCollider: {size: 1.8}, NV111_ItemClose: {levelS: Host, other: B, MoveObject: A}}
   - {name: B, at: [1, 0], BoxCollider: {size: 1.8}, NV111_ItemClose: {levelS: Host, other: A}})");
-    Play("drag A -1,0.5\npinch 0,0 2 1.7\npinch 0,0 2 3\nwait 1");
+    // Neither a short push nor a pull wins, and a push is measured from where its own fingers landed.
+    Play("drag A -1,0.5\npinch 0,0 3.4 3.2\npinch 0,0 2 1.7\npinch 0,0 2 3\nwait 1");
     EXPECT_NEAR(FindObject("A")->Position().y, 0.5, 0.02);
     EXPECT_EQ(Results(), "");
     Play("pinch 0,0 2 1.5\nwait 1");
