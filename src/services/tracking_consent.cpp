@@ -57,7 +57,7 @@ void IOSTrackingReminderPanel::Describe(Schema<IOSTrackingReminderPanel>& s) {
 
 void IOSTrackingReminderPanel::SetUp() {
     isSettingsOpenned = false;
-    Prefs::SetInt(kReminderCountKey, Prefs::GetInt(kReminderCountKey) + 1);
+    Prefs::Increment(kReminderCountKey);
     Show();
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/device/prefs.h"
 #include "frame/economy/hearts.h"
 #include "frame/save/pref_info.h"
@@ -30,6 +32,11 @@ TEST_F(SaveTest, DamagedValuesReadAsTheirDefaults) {
     PrefInfo::SetTotalUnlockedLevel(-7, Block);
     EXPECT_EQ(PrefInfo::GetHeart(), 0);
     EXPECT_EQ(PrefInfo::GetTotalUnlockedLevel(Block), 1);
+
+    // A counter at the end of its range stays there instead of wrapping round.
+    Prefs::SetInt("GameOpenCount", std::numeric_limits<int>::max());
+    PrefInfo::OpenGame();
+    EXPECT_EQ(PrefInfo::GetGameOpenCount(), std::numeric_limits<int>::max());
 }
 
 TEST_F(SaveTest, TheRefillClockKeepsItsSavedForm) {

@@ -1,5 +1,7 @@
 #include "engine/device/prefs.h"
 
+#include <limits>
+
 #include "engine/device/device_system.h"
 
 namespace bw::Prefs {
@@ -31,6 +33,11 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 
 void SetInt(std::string_view key, int value) {
     Store().Set(key, value);
+}
+
+void Increment(std::string_view key) {
+    const int count = GetInt(key);
+    if (count < std::numeric_limits<int>::max()) SetInt(key, count + 1);
 }
 
 void SetFloat(std::string_view key, float value) {

@@ -14,6 +14,8 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
+/// Adds one to a counter; a damaged save's counter already at the largest int stays there.
+void Increment(std::string_view key);
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);

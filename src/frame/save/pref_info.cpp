@@ -137,7 +137,7 @@ void SetHint(int level, GameMode mode, bool active) {
 }
 
 void OpenGame() {
-    Prefs::SetInt("GameOpenCount", GetGameOpenCount() + 1);
+    Prefs::Increment("GameOpenCount");
 }
 int GetGameOpenCount() {
     return Prefs::GetInt("GameOpenCount");

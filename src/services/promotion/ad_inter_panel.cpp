@@ -42,15 +42,15 @@ bool AdInterPanel::SetUp(const GameData& game) {
     if (!downloaded) image->sprite = builtIn[game.id];
 
     current = game;
-    const int shows = Prefs::GetInt(game.ShowCountKey()) + 1;
-    Prefs::SetInt(game.ShowCountKey(), shows);
+    Prefs::Increment(game.ShowCountKey());
     Show();
-    LogError("SHOW {} {} {}", game.package, shows, Prefs::GetInt(game.ClickCountKey()));
+    LogError("SHOW {} {} {}", game.package, Prefs::GetInt(game.ShowCountKey()),
+             Prefs::GetInt(game.ClickCountKey()));
     return true;
 }
 
 void AdInterPanel::OpenURL() {
-    Prefs::SetInt(current.ClickCountKey(), Prefs::GetInt(current.ClickCountKey()) + 1);
+    Prefs::Increment(current.ClickCountKey());
     MasterControl::Instance->OpenStorePageOf(current.package);
     MasterControl::Instance->LogEvent("OFFLINE_AD_CLICK");
 }
