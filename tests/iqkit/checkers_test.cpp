@@ -71,6 +71,54 @@ const Wiring kWirings[] = {
 INSTANTIATE_TEST_SUITE_P(Teasers, Checkers, ::testing::ValuesIn(kWirings),
                          [](const auto& test) { return test.param.name; });
 
+class Taps : public TeaserFixture, public ::testing::WithParamInterface<Wiring> {};
+
+TEST_P(Taps, CountAsTheirRuleSays) {
+    const Wiring& wiring = GetParam();
+    Open("IQ", std::string("\n  - {name: Host, N12: {canLose: true}}") + wiring.things);
+    Play(wiring.script);
+    EXPECT_EQ(Results(), wiring.results);
+}
+
+constexpr const char* kHiddenThree = R"(
+  - {NV_CheckListActiveCount: {checkOnUpdate: true, checkAll: true, listObjectCheckActive: [A, B, C], levelS: Host}}
+  - name: Box
+    BoxCollider: {size: 1}
+    TapActiveChild: {}
+    children: [{name: A, active: false}, {name: B, active: false}, {name: C, active: false}])";
+constexpr const char* kOneTap =
+    "\n  - {name: Box, BoxCollider: {size: 1}, TapDoSth: {isTapOnce: true, myEvent: Host.Lose}}";
+constexpr const char* kHorns = R"(
+  - name: Herd
+    SelectManager: {}
+    children:
+      - {BoxCollider: {size: 1}, SelectableButton: {isCorrect: true}, each: [{name: R1, at: [-1, 0]}, {name: R2}, {name: R3, at: [1, 0]}]}
+      - {name: Wrong, at: [0, -2], BoxCollider: {size: 1}, SelectableButton: {}})";
+constexpr const char* kForgiving = R"(
+  - name: Herd
+    SelectManager: {canLose: false}
+    children:
+      - {name: Right, BoxCollider: {size: 1}, SelectableButton: {isCorrect: true}}
+      - {name: Wrong, at: [0, -2], BoxCollider: {size: 1}, SelectableButton: {}})";
+constexpr const char* kUpsideDown =
+    "\n  - {name: Box, BoxCollider: {size: 1}, TapCheckPhoneOrient: {orientationNeed: PortraitUpsideDown, "
+    "showFalseIfNotRight: true, myEvent: Host.Win}}";
+
+const Wiring kTaps[] = {
+    {"EachTapShowsOneMoreChild", kHiddenThree, false, "tap Box\ntap Box\nwait 1", ""},
+    {"TheThirdShowsTheLast", kHiddenThree, false, "tap Box\ntap Box\ntap Box\nwait 1", "W"},
+    {"ATapOnceTriggerTakesOneTap", kOneTap, false, "tap Box\nwait 0.5\ntap Box\nwait 1", "L"},
+    {"TwoOfThreeRightOnesAreNotEnough", kHorns, false, "tap R1\ntap R2\nwait 1", ""},
+    {"TheLastRightOneSolves", kHorns, false, "tap R1\ntap R2\ntap R3\nwait 1", "W"},
+    {"AWrongOneLoses", kHorns, false, "tap Wrong\nwait 1", "L"},
+    {"OrCanBeForgivenAndTriedAgain", kForgiving, false, "tap Wrong\nwait 0.5\ntap Wrong\ntap Right\nwait 1",
+     "W"},
+    {"AnUprightPhoneTapsInVain", kUpsideDown, false, "tap Box\nwait 1", ""},
+    {"AnUpsideDownOneCounts", kUpsideDown, false, "orient PortraitUpsideDown\ntap Box\nwait 1", "W"},
+};
+INSTANTIATE_TEST_SUITE_P(Teasers, Taps, ::testing::ValuesIn(kTaps),
+                         [](const auto& test) { return test.param.name; });
+
 using Triggers = TeaserFixture;
 
 TEST_F(Triggers, ACarriedSlotReportsAfterEveryDropAlsoOnNothing) {
