@@ -10,6 +10,8 @@ public:
     bool isOK = false;
 
     static void Describe(Schema<ItemContainOkBool>& s);
+    /// Down when play begins, whatever was done to it while the level was built.
+    void Start() override { isOK = false; }
     void OK() { isOK = true; }
 };
 

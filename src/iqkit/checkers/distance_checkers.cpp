@@ -40,6 +40,7 @@ public:
     bool checkSmaller = false;  ///< At most the threshold; otherwise at least.
     bool isCallEvent = false;
     Event<> myEvent;
+    bool canCheck = false;  ///< From the start until the first success.
 
     static void Describe(Schema<CheckDistanceToWin>& s) {
         s.Required("listTransformToCheck", &CheckDistanceToWin::listTransformToCheck);
@@ -50,21 +51,20 @@ public:
         s.Method("Check", &CheckDistanceToWin::Check);
     }
 
+    void Start() override { canCheck = true; }
+
     void Check() {
         const auto& chain = listTransformToCheck;
-        if (!canCheck_ || chain.Count() < 2) return;
+        if (!canCheck || chain.Count() < 2) return;
         for (int i = 1; i < chain.Count(); ++i) {
             const float gap = Distance(chain[i - 1]->Position(), chain[i]->Position());
             if (checkSmaller ? gap > distanceThreshold : gap < distanceThreshold) return;
         }
-        canCheck_ = false;
+        canCheck = false;
         if (!isCallEvent) return;
         Log("Call Event!");
         myEvent();
     }
-
-private:
-    bool canCheck_ = true;
 };
 BW_COMPONENT(CheckDistanceToWin);
 

@@ -80,6 +80,7 @@ public:
     StateObject checkState = StateObject::Active;
     bool check2List = false;
     List<Ref<Object>> listCheck1, listCheck2;
+    bool CheckFailWillLose = false;  ///< Kept for templates; a failure fires `LoseEvent` regardless.
 
     static void Describe(Schema<CheckListObjectState>& s) {
         s.Inherit<VerdictChecker>();
@@ -87,6 +88,7 @@ public:
         s.Optional("check2List", &CheckListObjectState::check2List);
         s.Required("listCheck1", &CheckListObjectState::listCheck1);
         s.Optional("listCheck2", &CheckListObjectState::listCheck2);
+        s.Optional("CheckFailWillLose", &CheckListObjectState::CheckFailWillLose);
     }
 
 private:
@@ -114,9 +116,15 @@ public:
         s.Method("CheckChildOfList", &Self::CheckChildOfList);
     }
 
-    /// Each of the list holds the required number.
+    /// Each of the list holds the required number. Every count is logged, for tuning a level.
     void Check() {
-        if (CanPlay() && AllHold(listCheck, childRequireForAll)) myEvent();
+        if (!CanPlay()) return;
+        bool allHold = true;
+        for (const Ref<Object>& holder : listCheck) {
+            Log("{}_{}", holder->ChildCount(), childRequireForAll);
+            allHold = allHold && holder->ChildCount() == childRequireForAll;
+        }
+        if (allHold) myEvent();
     }
 
     /// Within each of the list, all children hold equally many.

@@ -30,10 +30,12 @@ bool SlotItem::LiesIn(const BoxCollider& slot) {
     return IsIn(Position());
 }
 
-void SlotItem::Report(float seconds) {
-    if (!isCallEvent) return;
+Sequence SlotItem::ReportAfter(float seconds, bool logsFlag) {
+    if (seconds > 0) co_await Seconds(seconds);
+    if (logsFlag) Log("{}", isCallEvent);
+    if (!isCallEvent) co_return;
     Log("Heree");
-    RaiseIn(seconds);
+    myEvent();
 }
 
 void ChildItem::Describe(Schema<ChildItem>& s) {
@@ -85,7 +87,7 @@ void DadItem::OnDrop() {
         StartSequence(Move::MoveObjectOverSecondAndGetChild(Owner(), slot->Position(), kGlideSeconds, true,
                                                             slot->Owner()));
     }
-    Report(kReportSeconds);
+    Report(kReportSeconds, true);
 }
 
 /// A slot item for slots that hold several things, or take them only in a certain order.

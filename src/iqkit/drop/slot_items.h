@@ -23,10 +23,13 @@ protected:
     /// By default, while it is empty.
     virtual bool HasRoom(const Object& slot) const { return slot.ChildCount() == 0; }
     bool LiesIn(const BoxCollider& slot);
-    /// Raises the event, if it is to be raised at all, after that long.
-    void Report(float seconds);
+    /// Raises the event, if it is to be raised at all, after that long; 0 raises it at once. With `logsFlag`
+    /// the log says first whether it was to be raised.
+    void Report(float seconds, bool logsFlag = false) { StartSequence(ReportAfter(seconds, logsFlag)); }
 
 private:
+    Sequence ReportAfter(float seconds, bool logsFlag);
+
     Rect tested_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "iqkit/host/shared_hosts.h"
+#include "iqkit/input/fingers.h"
 #include "iqkit/motion/camera_script.h"
 #include "iqkit/teaser.h"
 
@@ -35,16 +36,29 @@ void MovingItem::Start() {
 }
 
 void MovingItem::Update() {
-    if (!area_.Contains(Input::PointerWorld())) LetGo();
-    TouchDragItem::Update();
-    if (CanPlay() && Input::PointerHeld()) TapEffect::On(Input::PointerWorld());
+    if (Input::Touches().empty()) return;
+    const Touch& first = Input::Touches()[0];
+    Carry(first);
+    if (CanPlay()) {
+        TapEffect::On(first.world);
+        if (area_.Contains(first.world)) {
+            Log("hihi");
+            if (BeginsIn(first, area_)) {
+                Log("haiz");
+                Grab(first);
+            }
+        } else {
+            LetGo();  // It stays only while the finger is over the place where it began.
+        }
+    }
+    if (first.IsEnding()) LetGo();
     isMoving = isMoving && isBeingHeld();
 }
 
 void MovingItem::Follow(Vec2 position) {
     constexpr float kSlip = 0.5f;
     isMoving = isMoving || Distance(position, Position()) > kSlip;
-    if (isMoving) SetPosition(position);
+    SetPosition(position);
 }
 
 /// Slides along one axis.
@@ -93,6 +107,10 @@ public:
     }
 
 private:
+    void Follow(Vec2 position) override {
+        Log("Came here!!");
+        SetPosition(position);
+    }
     bool JudgesDrop() const override { return true; }
     void OnDrop() override {
         if (IsAtSideEdge() || IsOutOfView()) {

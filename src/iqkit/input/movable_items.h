@@ -51,16 +51,15 @@ public:
     bool isMoving() const;
 };
 
-/// Moves only while the finger stays over the place where it began, and not for a small slip.
+/// Follows the first finger only while it stays over the place where the item began.
 class MovingItem : public TouchDragItem {
 public:
-    bool isMoving = false;
+    bool isMoving = false;  ///< It has jumped more than a slip while held.
 
     void Start() override;
     void Update() override;
 
 private:
-    Rect GrabArea() const override { return area_; }
     void Follow(Vec2 position) override;
 
     Rect area_;

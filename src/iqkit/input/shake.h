@@ -26,6 +26,8 @@ public:
     bool isShaking = false;
 
     void OnCreate() override { MakeInstance(); }
+    /// The phone as it is held at first counts as at rest.
+    void Start() override { filter_.Settle(); }
     void Update() override;
     void MakeInstance() override;
 

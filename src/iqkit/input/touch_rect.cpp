@@ -24,12 +24,18 @@ void NV_ItemWithBoxCollider::Describe(Schema<NV_ItemWithBoxCollider>& s) {
     s.Optional("isCheckColliderOnUpdate", &NV_ItemWithBoxCollider::isCheckColliderOnUpdate);
 }
 
+void NV_ItemWithBoxCollider::Start() {
+    // Without a collider of its own it is an area of nothing, which a level may mean.
+    if (!boxCol) boxCol = GetComponent<BoxCollider>();
+    Measure();
+}
+
 void NV_ItemWithBoxCollider::Update() {
     if (isCheckColliderOnUpdate) Measure();
 }
 
 void NV_ItemWithBoxCollider::Measure() {
-    area_ = boxCol ? TouchRect(*boxCol) : TouchRect(Owner());
+    if (boxCol) area_ = TouchRect(*boxCol);
 }
 
 }  // namespace bw

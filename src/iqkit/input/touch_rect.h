@@ -26,7 +26,7 @@ public:
         false;  ///< The area follows the object; otherwise it stays where it began.
 
     static void Describe(Schema<NV_ItemWithBoxCollider>& s);
-    void Start() override { Measure(); }
+    void Start() override;
     void Update() override;
     bool IsIn(Vec2 point) const { return area_.Contains(point); }
 

@@ -143,8 +143,11 @@ public:
 
     void Check() {
         constexpr float kReach = 1;
-        for (const auto& button : objs) {
-            if (Distance(button->Position(), Position()) >= kReach || !button->Owner().IsActive()) continue;
+        for (int i = 0; i < objs.Count(); ++i) {
+            const Ref<SelectableButton>& button = objs[i];
+            const float distance = Distance(button->Position(), Position());
+            Log("{} :{}", i, distance);
+            if (distance >= kReach || !button->Owner().IsActive()) continue;
             button->SetCorrect(true);
             button->Owner().Child(1)->SetActive(true);
             callback();
