@@ -1,6 +1,7 @@
 #include "pinpull/scenery/masonry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/polygon.h"
 #include "engine/physics/collider.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float kHalf = Masonry::kThickness / 2;
 constexpr float kShortestStretch = 0.05f;
+/// Rooms are a few units across; a point beyond this is a typing mistake, and its stones would never end.
+constexpr float kFarthestPoint = 100;
 constexpr float kStoneLength = 0.56f;
 constexpr float kStoneHeight = 0.4f;  ///< In an upright wall.
 constexpr float kJointJitter = 0.3f;  ///< In stones.
@@ -35,6 +38,13 @@ Color Toned(Color color, Vec2 place) {
 template <class T>
 const T& PickFor(const List<T>& choices, Vec2 place) {
     return choices[static_cast<int>(Scatter(place, 1) * static_cast<float>(choices.Count()))];
+}
+
+void RequireNear(const List<Vec2>& line) {
+    for (const Vec2& point : line) {
+        if (!(std::abs(point.x) <= kFarthestPoint && std::abs(point.y) <= kFarthestPoint))
+            throw Fault(fmt::format("a point of a wall lies more than {} units away", kFarthestPoint));
+    }
 }
 
 void RequireSimple(const List<Vec2>& polygon) {
@@ -71,6 +81,9 @@ void Masonry::Describe(Schema<Masonry>& s) {
 }
 
 void Masonry::OnLoad() {
+    RequireNear(outline);
+    for (const List<Vec2>& line : walls) RequireNear(line);
+    for (const List<Vec2>& line : blocks) RequireNear(line);
     if (!outline.empty()) RequireSimple(outline);
     AddColliders(outline, true);
     for (const List<Vec2>& wall : walls) {
