@@ -37,6 +37,17 @@ bool IsIgnored(char32_t c) {
     return (c < ' ' && c != '\n' && c != '\t') || c == 0xfeff || c == 0xfe0f;
 }
 
+/// How Japanese text is made, for finding where its words begin.
+enum class Kana { None, Hiragana, Katakana, Kanji, Sign };
+
+Kana KanaOf(char32_t c) {
+    if (Within(c, 0x3041, 0x309f)) return Kana::Hiragana;
+    if (Within(c, 0x30a0, 0x30ff) || Within(c, 0x31f0, 0x31ff) || Within(c, 0xff66, 0xff9f))
+        return Kana::Katakana;
+    if (Within(c, 0x3400, 0x9fff) || c == 0x3005 || c == 0x3006) return Kana::Kanji;
+    return IsJapanese(c) ? Kana::Sign : Kana::None;
+}
+
 bool CanBreakBetween(char32_t before, char32_t after) {
     if (IsBlank(before) || before == kZeroWidthBlank) return true;
     if (IsMark(after) || kNeverFirst.find(after) != kNeverFirst.npos ||
@@ -45,6 +56,22 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     }
     const bool afterHyphen = before == '-' && after != '-' && !Within(after, '0', '9');
     return afterHyphen || IsJapanese(before) || IsJapanese(after);
+}
+
+/// Where a break that `CanBreakBetween` allows also falls between two words. Japanese has no blanks, so a
+/// word is guessed from the kind of its characters: kanji followed by kana are one word with its ending
+/// (見つける), and a particle stays with what it follows (サンタが); a new word begins where kanji or
+/// katakana follow hiragana, where kanji and katakana meet, after を and after a punctuation mark.
+bool StartsPhrase(char32_t before, char32_t after) {
+    const Kana left = KanaOf(before), right = KanaOf(after);
+    if (left == Kana::None || right == Kana::None) {
+        // A number keeps its counter (3回, 5つ).
+        return !(Within(before, '0', '9') && right != Kana::None && right != Kana::Sign);
+    }
+    if (left == Kana::Sign || right == Kana::Sign) return true;
+    // を is only ever a particle, so a word always begins after it.
+    if (left == Kana::Hiragana) return right != Kana::Hiragana || before == U'を';
+    return (left == Kana::Kanji) != (right == Kana::Kanji) && right != Kana::Hiragana;
 }
 
 class Splitter {
@@ -67,9 +94,11 @@ public:
 
 private:
     Run NewRun(char32_t first) const {
+        const bool canStartLine = CanBreakBetween(previous_, first);
         return {.color = markup_.CurrentColor(),
                 .scale = markup_.Scale(),
-                .canStartLine = CanBreakBetween(previous_, first)};
+                .canStartLine = canStartLine,
+                .startsPhrase = canStartLine && StartsPhrase(previous_, first)};
     }
 
     void AddSprite(int index, std::string_view source) {
@@ -131,7 +160,7 @@ std::vector<Run> SplitIntoRuns(std::string_view text, const TextStyle& style, st
 std::vector<Run> SplitIntoLetters(const Run& word) {
     Run empty = word;
     empty.text.clear();
-    empty.canStartLine = true;
+    empty.canStartLine = empty.startsPhrase = true;
     std::vector<Run> letters{empty};
     char32_t previous = kVirama;
     for (std::string_view rest = word.text; !rest.empty();) {
