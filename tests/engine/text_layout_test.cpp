@@ -52,6 +52,8 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachScriptAllows) {
     EXPECT_THAT(lines("サンタの3回目", 5.5f), ElementsAre("サンタの", "3回目"));
     EXPECT_THAT(lines("赤いボタン", 3.5f), ElementsAre("赤い", "ボタン"));
     EXPECT_THAT(lines("ネコをそれぞれ", 5.5f), ElementsAre("ネコを", "それぞれ"));
+    EXPECT_THAT(lines("指で持ち上げよう", 6.5f), ElementsAre("指で", "持ち上げよう"));
+    EXPECT_THAT(lines("だけ、とお医者さん", 6.5f), ElementsAre("だけ、", "とお医者さん"));
     EXPECT_THAT(lines("go <color=red>mm</color>mm", 4), ElementsAre("go", "mmmm"));
     EXPECT_THAT(lines("mmmmmm", 3), ElementsAre("mmm", "mmm"));
     EXPECT_FALSE(LayOutText("mmmmmm", {.fontSize = 1}, {3, 0}).fits);
