@@ -45,7 +45,15 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachScriptAllows) {
         return LinesOf(LayOutText(text, {.fontSize = 1}, {ems, 0}));
     };
     EXPECT_THAT(lines("pull the pins\nnow", 4.2f), ElementsAre("pullthe", "pins", "now"));
+    // Japanese breaks between words where it can, and inside one only when it is longer than the line.
+    EXPECT_THAT(lines("ピンを抜こう。", 4.2f), ElementsAre("ピンを", "抜こう。"));
     EXPECT_THAT(lines("ピンを抜こう。", 3.2f), ElementsAre("ピンを", "抜こ", "う。"));
+    EXPECT_THAT(lines("かくれているよ。見つけよう！", 9.5f), ElementsAre("かくれているよ。", "見つけよう！"));
+    EXPECT_THAT(lines("サンタの3回目", 5.5f), ElementsAre("サンタの", "3回目"));
+    EXPECT_THAT(lines("赤いボタン", 3.5f), ElementsAre("赤い", "ボタン"));
+    EXPECT_THAT(lines("ネコをそれぞれ", 5.5f), ElementsAre("ネコを", "それぞれ"));
+    EXPECT_THAT(lines("指で持ち上げよう", 6.5f), ElementsAre("指で", "持ち上げよう"));
+    EXPECT_THAT(lines("だけ、とお医者さん", 6.5f), ElementsAre("だけ、", "とお医者さん"));
     EXPECT_THAT(lines("go <color=red>mm</color>mm", 4), ElementsAre("go", "mmmm"));
     EXPECT_THAT(lines("mmmmmm", 3), ElementsAre("mmm", "mmm"));
     EXPECT_FALSE(LayOutText("mmmmmm", {.fontSize = 1}, {3, 0}).fits);

@@ -13,6 +13,7 @@ using enum GameMode;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class SaveTest : public WorldFixture {};
 
@@ -28,6 +29,7 @@ TEST_F(SaveTest, DamagedValuesReadAsTheirDefaults) {
         Prefs::SetString("LastDieTime", time);
         EXPECT_EQ(PrefInfo::GetLastDieTime(), DateTime::Now()) << time;
     }
+    EXPECT_THAT(log, Not(Contains("String to date success")));
     PrefInfo::SetHeart(-2);
     PrefInfo::SetTotalUnlockedLevel(-7, Block);
     EXPECT_EQ(PrefInfo::GetHeart(), 0);
@@ -45,6 +47,7 @@ TEST_F(SaveTest, TheRefillClockKeepsItsSavedForm) {
     EXPECT_EQ(Prefs::GetString("LastDieTime"), "3/7/2024 14:05:09 PM");
     Prefs::SetString("LastDieTime", " 3/ 7/2024  14:05:09 PM ");
     EXPECT_EQ(PrefInfo::GetLastDieTime(), time);
+    EXPECT_THAT(log, Contains("String to date success"));
 }
 
 TEST_F(SaveTest, EachWholePeriodGivesOneHeartAndNoClockTakesAny) {

@@ -1,5 +1,6 @@
 #include "driver/target.h"
 #include "engine/animation/rig.h"
+#include "engine/device/prefs.h"
 #include "support/frame_fixture.h"
 
 namespace bw {
@@ -30,6 +31,15 @@ TEST_F(ShopTest, TryingASkinOnChangesNothingAndBuyingItTwicePaysOnce) {
     Play("wait 1\n expect pref Coin 600\n expect text ShopPanel/CoinPanel 600");
     EXPECT_THAT(TextOf("ShopPanel/Total"), testing::EndsWith("2/8"));
     EXPECT_EQ(SkinOn("Home"), "2");
+}
+
+TEST_F(ShopTest, TooFewCoinsCloseTheShopAndBuyNothing) {
+    Play("pref int Coin 399");
+    OpenShop();
+    Play("tap ShopPanel/Skin2\n tap ShopPanel/BuySelected\n until hidden ShopPanel");
+    Play("expect pref Coin 399");
+    EXPECT_FALSE(Prefs::HasKey("Skin0"));
+    EXPECT_FALSE(Prefs::HasKey("Lock_0_2"));
 }
 
 TEST_F(ShopTest, ASavedSkinThatDoesNotExistCountsAsTheFirst) {

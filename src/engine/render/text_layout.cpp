@@ -44,6 +44,13 @@ float WidthOf(const std::vector<Run>& runs, size_t first, size_t end) {
     return width;
 }
 
+/// One past the last of the runs that had better stay on a line with run `first`.
+size_t EndOfPhrase(const std::vector<Run>& runs, size_t first) {
+    size_t end = first + 1;
+    while (end < runs.size() && runs[end].kind == Run::Kind::Word && !runs[end].startsPhrase) ++end;
+    return end;
+}
+
 std::vector<Line> BreakIntoLines(const std::vector<Run>& runs, float maxWidth) {
     std::vector<Line> lines;
     size_t start = 0;
@@ -53,17 +60,29 @@ std::vector<Line> BreakIntoLines(const std::vector<Run>& runs, float maxWidth) {
         start = end;
         pen = inked = 0;
     };
+    // Puts what starts at run `first` on the current line, or on a new one when it does not fit.
+    const auto place = [&](size_t first, float width) {
+        if (inked > 0 && pen + width > maxWidth) endLine(first);
+        inked = pen += width;
+    };
     for (size_t i = 0; i < runs.size();) {
         if (runs[i].kind == Run::Kind::NewLine) {
             endLine(++i);
         } else if (runs[i].kind == Run::Kind::Blank) {
             pen += runs[i++].width;
         } else {
-            const size_t end = EndOfWord(runs, i);
-            const float width = WidthOf(runs, i, end);
-            if (inked > 0 && pen + width > maxWidth) endLine(i);
-            inked = pen += width;
-            i = end;
+            const size_t phraseEnd = EndOfPhrase(runs, i);
+            const float width = WidthOf(runs, i, phraseEnd);
+            if (width <= maxWidth || EndOfWord(runs, i) == phraseEnd) {
+                place(i, width);
+                i = phraseEnd;
+            } else {
+                // Longer than a line: break it wherever its script allows.
+                for (size_t end; i < phraseEnd; i = end) {
+                    end = EndOfWord(runs, i);
+                    place(i, WidthOf(runs, i, end));
+                }
+            }
         }
     }
     endLine(runs.size());

@@ -66,8 +66,8 @@ struct TextLayout {
 };
 
 /// Lays out UTF-8 text with the current world's fonts; needs no graphics. Lines break at blanks, after
-/// hyphens and between Japanese characters. A side of the box that is 0 sets no limit: the text is aligned
-/// about that line.
+/// hyphens and between Japanese words, and inside a Japanese word only when it is longer than a line. A side
+/// of the box that is 0 sets no limit: the text is aligned about that line.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box);
 
 /// The characters of the text that no typeface has, each once.

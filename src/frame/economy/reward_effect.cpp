@@ -50,6 +50,8 @@ void RewardEffect::Clear() {
 Sequence RewardEffect::DoRelease(int amount, Ref<Object> from, float seconds, Ref<Object> target, float delay,
                                  Sprite sprite) {
     co_await RealSeconds(delay);
+    const Vec2 start = from->Position(), end = target->Position();
+    Log("COIN: ({}, {}) ({}, {})", start.x, start.y, end.x, end.y);
     for (int i = 0; i < amount; ++i) {
         if (i == icons_.Count())
             icons_.push_back(Copy(prefabCoin->Owner(), holderCoin)->GetComponent<Image>());

@@ -20,7 +20,9 @@ std::optional<Font> DefaultFontManager::GetFont(std::string_view fontName) const
 }
 
 std::optional<Font> DefaultFontManager::GetLanguageDefaultFont(std::string_view language) const {
-    const LanguageInfo* info = LocalizationConfig::Of(GameContent()).Find(language);
+    const LocalizationConfig& config = LocalizationConfig::Of(GameContent());
+    for (const LanguageInfo& each : config.LanguageSettings) Log("FONT:{}", EnumName(each.DefaultFont));
+    const LanguageInfo* info = config.Find(language);
     return info ? std::optional(info->DefaultFont) : std::nullopt;
 }
 

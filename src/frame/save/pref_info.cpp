@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "engine/core/log.h"
 #include "engine/device/prefs.h"
 
 namespace bw::PrefInfo {
@@ -78,7 +79,10 @@ void SetHeart(int count) {
 }
 
 DateTime GetLastDieTime() {
-    return ParseSavedTime(Prefs::GetString(kLastDieTime)).value_or(DateTime::Now());
+    const std::optional<DateTime> saved = ParseSavedTime(Prefs::GetString(kLastDieTime));
+    if (!saved) return DateTime::Now();
+    Log("String to date success");
+    return *saved;
 }
 bool HasLastDieTime() {
     return ParseSavedTime(Prefs::GetString(kLastDieTime)).has_value();

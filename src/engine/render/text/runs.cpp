@@ -1,5 +1,7 @@
 #include "engine/render/text/runs.h"
 
+#include <utility>
+
 #include "engine/render/text/markup.h"
 #include "engine/render/text/typeface.h"
 #include "engine/render/text/utf8.h"
@@ -37,6 +39,17 @@ bool IsIgnored(char32_t c) {
     return (c < ' ' && c != '\n' && c != '\t') || c == 0xfeff || c == 0xfe0f;
 }
 
+/// How Japanese text is made, for finding where its words begin.
+enum class Kana { None, Hiragana, Katakana, Kanji, Sign };
+
+Kana KanaOf(char32_t c) {
+    if (Within(c, 0x3041, 0x309f)) return Kana::Hiragana;
+    if (Within(c, 0x30a0, 0x30ff) || Within(c, 0x31f0, 0x31ff) || Within(c, 0xff66, 0xff9f))
+        return Kana::Katakana;
+    if (Within(c, 0x3400, 0x9fff) || c == 0x3005 || c == 0x3006) return Kana::Kanji;
+    return IsJapanese(c) ? Kana::Sign : Kana::None;
+}
+
 bool CanBreakBetween(char32_t before, char32_t after) {
     if (IsBlank(before) || before == kZeroWidthBlank) return true;
     if (IsMark(after) || kNeverFirst.find(after) != kNeverFirst.npos ||
@@ -45,6 +58,29 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     }
     const bool afterHyphen = before == '-' && after != '-' && !Within(after, '0', '9');
     return afterHyphen || IsJapanese(before) || IsJapanese(after);
+}
+
+/// Where a break that `CanBreakBetween` allows also falls between two words; `earlier` comes before `before`.
+/// Japanese has no blanks, so a word is guessed from the kind of its characters: kanji followed by kana are
+/// one word with its ending (見つける), and a particle stays with what it follows (サンタが); a new word
+/// begins where kanji or katakana follow hiragana, where kanji and katakana meet, after を and after a
+/// punctuation mark. Kanji joined by one kana that is no particle make one word (持ち上げる), and so do お
+/// and ご with the kanji that they honour (お医者).
+bool StartsPhrase(char32_t earlier, char32_t before, char32_t after) {
+    constexpr std::u32string_view kParticles = U"がでにをはもとのへや";
+    const Kana left = KanaOf(before), right = KanaOf(after);
+    if (left == Kana::None || right == Kana::None) {
+        // A number keeps its counter (3回, 5つ).
+        return !(Within(before, '0', '9') && right != Kana::None && right != Kana::Sign);
+    }
+    if (left == Kana::Sign || right == Kana::Sign) return true;
+    if (left == Kana::Hiragana) {
+        if (before == U'を') return true;
+        if (right != Kana::Kanji) return right == Kana::Katakana;
+        const bool joinsKanji = KanaOf(earlier) == Kana::Kanji && kParticles.find(before) == kParticles.npos;
+        return !joinsKanji && before != U'お' && before != U'ご';
+    }
+    return (left == Kana::Kanji) != (right == Kana::Kanji) && right != Kana::Hiragana;
 }
 
 class Splitter {
@@ -58,7 +94,7 @@ public:
                 if (tag->sprite) AddSprite(*tag->sprite, tag->source);
             } else if (const Character character = TakeCharacter(text); !IsIgnored(character.code)) {
                 if (character.code != kZeroWidthBlank) AddCharacter(character);
-                previous_ = character.code;
+                earlier_ = std::exchange(previous_, character.code);
             }
         }
         for (Run& run : runs_) run.Measure();
@@ -67,16 +103,18 @@ public:
 
 private:
     Run NewRun(char32_t first) const {
+        const bool canStartLine = CanBreakBetween(previous_, first);
         return {.color = markup_.CurrentColor(),
                 .scale = markup_.Scale(),
-                .canStartLine = CanBreakBetween(previous_, first)};
+                .canStartLine = canStartLine,
+                .startsPhrase = canStartLine && StartsPhrase(earlier_, previous_, first)};
     }
 
     void AddSprite(int index, std::string_view source) {
         if (!style_.sprites.HasIndex(index) || !style_.sprites[index]) return ReportMissing(source);
         constexpr char32_t kPicture = 0xfffc;
         runs_.emplace_back(NewRun(kPicture)).sprite = style_.sprites[index];
-        previous_ = kPicture;
+        earlier_ = std::exchange(previous_, kPicture);
     }
 
     void AddCharacter(Character character) {
@@ -112,7 +150,7 @@ private:
     std::string& missing_;
     Markup markup_;
     std::vector<Run> runs_;
-    char32_t previous_ = ' ';
+    char32_t earlier_ = ' ', previous_ = ' ';
 };
 
 }  // namespace
@@ -131,7 +169,7 @@ std::vector<Run> SplitIntoRuns(std::string_view text, const TextStyle& style, st
 std::vector<Run> SplitIntoLetters(const Run& word) {
     Run empty = word;
     empty.text.clear();
-    empty.canStartLine = true;
+    empty.canStartLine = empty.startsPhrase = true;
     std::vector<Run> letters{empty};
     char32_t previous = kVirama;
     for (std::string_view rest = word.text; !rest.empty();) {

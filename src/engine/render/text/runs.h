@@ -22,6 +22,8 @@ struct Run {
     float scale = 1;  ///< Its font size as a multiple of the text's.
     float width = 0;  ///< In the text's ems.
     bool canStartLine = false;
+    /// A line had better start here: where a word begins, in Japanese too. Implies `canStartLine`.
+    bool startsPhrase = false;
 
     void Measure();
 };
