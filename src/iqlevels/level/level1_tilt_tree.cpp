@@ -164,7 +164,10 @@ Sequence TreeScriptLv1::FallOnHim(bool yields) {
 /// Steadies the tree at a touch.
 class A : public Component {
 public:
-    void OnPointerPress(const Pointer&) override { TreeScriptLv1::instance->StopRoll(); }
+    void OnPointerPress(const Pointer&) override {
+        Log("A+");
+        TreeScriptLv1::instance->StopRoll();
+    }
 };
 BW_COMPONENT(A);
 
