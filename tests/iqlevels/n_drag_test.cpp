@@ -108,5 +108,21 @@ TEST_F(NDrag, TheLittleFishStaysInItsTank) {
     EXPECT_LT(height, FindShown("High")->Position().y);
 }
 
+TEST_F(NDrag, ASnowballGrowsAlikeOnEachAxisAndStopsAtFullSize) {
+    Open("IQ", R"(
+  - {name: Host, N72: {countAns: 1}}
+  - {name: Drift, at: [0, -2], BoxCollider: {size: [6, 2]}}
+  - {name: Belly, at: [0, 2]}
+  - {name: Ball, at: [-2, -2], scale: [1, 0.5], BoxCollider: {size: 1}, N72_Item: {levelS: Host, desP: Belly, boxCol: Drift, maxScale: 1.6}})");
+    Play("finger 0 down Ball\nfinger 0 move -1.5,-2\nfinger 0 move -1,-2\nfinger 0 move -0.5,-2");
+    const Vec2 partly = FindObject("Ball")->LocalScale();
+    EXPECT_GT(partly.x, 1);
+    EXPECT_NEAR(partly.y - 0.5f, partly.x - 1, 1e-4);
+    Play("finger 0 up\ndrag Ball 2,-2 -2,-2 2,-2 over 2");
+    const Vec2 full = FindObject("Ball")->LocalScale();
+    EXPECT_FLOAT_EQ(full.x, 1.6f);
+    EXPECT_FLOAT_EQ(full.y, 1.6f);
+}
+
 }  // namespace
 }  // namespace bw

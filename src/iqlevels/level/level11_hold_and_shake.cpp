@@ -18,9 +18,13 @@ public:
     void OnPointerPress(const Pointer& pointer) override {
         ++fingers_;
         TapEffect::On(pointer.world);
+        Log("Holding S");
     }
 
-    void OnPointerRelease(const Pointer&) override { --fingers_; }
+    void OnPointerRelease(const Pointer&) override {
+        --fingers_;
+        Log("Not holding S");
+    }
     void OnDisable() override { fingers_ = 0; }
 
 private:

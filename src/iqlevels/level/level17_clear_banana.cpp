@@ -69,7 +69,9 @@ public:
         if (!canTouch_ || !CanPlay()) return;
         if (other.HasTag("stickLeg17")) {
             SlipAway();
-        } else if (other.HasTag("trashBin17") && !isBeingHeld()) {
+        } else if (other.HasTag("trashBin17")) {
+            Log("Vao thung rac ne");
+            if (isBeingHeld()) return;
             levelScript->Win();
             Owner().SetActive(false);
         }

@@ -92,10 +92,12 @@ void TreeScriptLv1::FallToLose() {
 }
 
 void TreeScriptLv1::RollR() {
+    Log("Call + {} -> -15", torqueNow_);
     Roll(-kRollTorque);
 }
 
 void TreeScriptLv1::RollL() {
+    Log("Call - {} -> 15", torqueNow_);
     Roll(kRollTorque);
 }
 
@@ -145,8 +147,11 @@ Sequence TreeScriptLv1::FallAway() {
 
 Sequence TreeScriptLv1::FallOnHim(bool yields) {
     constexpr float kFallSeconds = 0.4f;
+    if (yields && !canRoll_) co_return;
+    Log("Here");
     for (float elapsed = 0; elapsed < kFallSeconds; elapsed += Time::Delta()) {
         if (yields && !canRoll_) co_return;
+        Log("Came here {}", elapsed);
         TurnToward(kOnHimDegrees, elapsed);
         co_await NextFrame();
     }
@@ -159,7 +164,10 @@ Sequence TreeScriptLv1::FallOnHim(bool yields) {
 /// Steadies the tree at a touch.
 class A : public Component {
 public:
-    void OnPointerPress(const Pointer&) override { TreeScriptLv1::instance->StopRoll(); }
+    void OnPointerPress(const Pointer&) override {
+        Log("A+");
+        TreeScriptLv1::instance->StopRoll();
+    }
 };
 BW_COMPONENT(A);
 

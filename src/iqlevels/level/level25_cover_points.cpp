@@ -18,11 +18,18 @@ BW_COMPONENT(Level25_CheckPoint);
 class Level25_Sun : public Component {
 public:
     void OnTriggerEnter(Collider& other) override {
-        if (const auto point = other.GetComponent<Level25_CheckPoint>()) point->In();
+        if (const auto point = PointOn(other)) point->In();
     }
 
     void OnTriggerExit(Collider& other) override {
-        if (const auto point = other.GetComponent<Level25_CheckPoint>()) point->Out();
+        if (const auto point = PointOn(other)) point->Out();
+    }
+
+private:
+    static Ref<Level25_CheckPoint> PointOn(Collider& other) {
+        const Ref<Level25_CheckPoint> point = other.GetComponent<Level25_CheckPoint>();
+        if (!point) Log("Err");  // Something else in the scene crossed it.
+        return point;
     }
 };
 BW_COMPONENT(Level25_Sun);

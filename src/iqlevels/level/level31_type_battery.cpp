@@ -20,7 +20,14 @@ public:
     }
 
     void Check() override {
-        if (CanPlay()) Judge(TypedNumber(inputField->text) == Ans());
+        if (!CanPlay()) return;
+        const std::optional<int> typed = TypedNumber(inputField->text);
+        Judge(typed == Ans());
+        if (!typed) {
+            Log("Lose here!");
+        } else if (*typed != Ans()) {
+            Log("Lose here 1!{}", *typed);
+        }
     }
 
 private:

@@ -72,6 +72,7 @@ BW_COMPONENT(Button56);
 /// The door's handle, whose animator plays "open".
 class submitButton56 : public StoryTapItem<Level56, Taps::Always> {
     void OnTap() override {
+        Log("OK");
         levelScript->Check();
         GetComponent<Animator>()->Restart("open");
     }

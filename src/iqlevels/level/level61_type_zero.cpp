@@ -27,7 +27,9 @@ public:
         if (!canPlay) return;
         std::string typed(Trimmed(text->text));
         std::ranges::replace(typed, ',', '.');  // Half of our languages write a decimal comma.
-        Judge(ParseFloat(typed) == 0.f);
+        const std::optional<float> value = ParseFloat(typed);
+        Log("{} {}", value ? "True" : "False", value.value_or(0));
+        Judge(value == 0.f);
     }
 };
 BW_COMPONENT(Level61);

@@ -14,6 +14,10 @@ public:
     }
 
 private:
+    void Follow(Vec2 position) override {
+        Log("Came here!!");
+        SetPosition(position);
+    }
     void OnDrop() override { IsAtSideEdge() ? Owner().SetActive(false) : GoHome(); }
 };
 BW_COMPONENT(item73);

@@ -23,7 +23,9 @@ public:
     void Check() override {
         if (!canPlay) return;
         Shake::instance->StopCheck();
-        Judge(TypedNumber(text->text) == ans);
+        const std::optional<int> typed = TypedNumber(text->text);
+        Log("{} {}", typed ? "True" : "False", typed.value_or(0));
+        Judge(typed == ans);
     }
 };
 BW_COMPONENT(Level77);

@@ -60,7 +60,9 @@ private:
 
     void OnDrop() override {
         const Ref<N15_Cloud> other = NearestOther();
-        if (Distance(firstPoint_, Position()) <= kTapSlip) {
+        const float moved = Distance(firstPoint_, Position());
+        Log("{}", moved);
+        if (moved <= kTapSlip) {
             levelS->Judge(!other);
         } else if (other && DistanceTo(other->Owner()) <= kReach) {
             order > other->order ? Swallow(*other) : other->Swallow(*this);

@@ -93,9 +93,11 @@ private:
         RippleUnderFingers();
         const bool touched =
             GrabArea().Contains(fingers_.First().world) || GrabArea().Contains(fingers_.Second().world);
+        if (touched) Log("Check this");
         const bool othersBusy = levelS->isRotatingObject || (!isMoving_ && levelS->isMovingObject);
         if (touched && !rotating_ && !othersBusy) {
             rotating_ = levelS->isRotatingObject = twist_.Begin(fingers_);
+            Log("Check rotate: {}", rotating_ ? "True" : "False");
         } else if ((touched || rotating_) && twist_.Step(fingers_, Owner())) {
             isRight_ = std::abs(Owner().QuaternionZ()) >= kUpsideDown;
         }

@@ -20,7 +20,7 @@ public:
         if (!fingers_.Update()) {
             if (std::abs(Owner().QuaternionZ()) >= kUpsideDown && CanPlay()) levelS->Win();
         } else if (rotating_ && !fingers_.JustBegan()) {
-            twist_.Step(fingers_, Owner());
+            if (twist_.Step(fingers_, Owner())) Log("{}", Owner().QuaternionZ());
         } else {
             rotating_ = twist_.Begin(fingers_);
         }

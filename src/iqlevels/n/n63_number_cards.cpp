@@ -101,7 +101,7 @@ private:
     void Turn() {
         if (!area_.Contains(fingers_.First().world)) return;
         if (rotating && !fingers_.JustBegan()) {
-            twist_.Step(fingers_, Owner());
+            if (twist_.Step(fingers_, Owner())) Log("{}", Owner().QuaternionZ());
         } else {
             rotating = twist_.Begin(fingers_);
         }

@@ -35,10 +35,14 @@ public:
         }
         const auto hasPushed = [&](const Pointer& first) {
             const Touch* now = Input::FindTouch(first.id);
-            return now && now->world.y - first.world.y >= minDis_;
+            if (!now) return false;
+            Log("({}, {})  ({}, {})", now->world.x, now->world.y, first.world.x, first.world.y);
+            return now->world.y - first.world.y >= minDis_;
         };
-        if (listFirstPos_.Count() >= kFingersNeeded && std::ranges::all_of(listFirstPos_, hasPushed))
-            levelS->Win();
+        if (listFirstPos_.Count() >= kFingersNeeded) {
+            Log("Hey");
+            if (std::ranges::all_of(listFirstPos_, hasPushed)) levelS->Win();
+        }
         if (std::ranges::any_of(Input::Touches(), &Touch::IsEnding)) listFirstPos_.clear();
     }
 

@@ -35,12 +35,14 @@ private:
 
     bool AcceptsPress() const override { return CanPlay() && !isPlaced_; }
 
+    /// Each axis grows by the same amount, so that a snowball keeps its shape until it is full size.
     void Follow(Vec2 position) override {
         SetPosition(position);
         if (!growthArea_.Contains(position)) return;
-        const float grown = Owner().LocalScale().x + kGrowthPerSecond * Time::Delta();
-        isMaxScale = grown >= maxScale;
-        Owner().SetLocalScale(isMaxScale ? maxScale : grown);
+        const Vec2 scale = Owner().LocalScale();
+        isMaxScale = scale.x >= maxScale;
+        const float growth = kGrowthPerSecond * Time::Delta();
+        Owner().SetLocalScale(isMaxScale ? Vec2{maxScale, maxScale} : scale + Vec2{growth, growth});
     }
 
     void OnDrop() override {

@@ -33,7 +33,10 @@ public:
     void Update() override {
         if (!CanPlay() || Input::Touches().empty()) return Lift();
         const Touch& touch = Input::Touches()[0];
-        if (!lastP_ && IsIn(touch.world)) lastP_ = touch.world;
+        if (!lastP_ && IsIn(touch.world)) {
+            lastP_ = touch.world;
+            Log("Hmmmz");
+        }
         if (!lastP_) return;
         if (eraser) {
             eraser->SetActive(true);

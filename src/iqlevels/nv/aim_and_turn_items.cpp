@@ -81,13 +81,14 @@ class NV44_Item : public Component {
 public:
     bool didOK = false;
 
-    void OnCollisionEnter(const Collision&) override { TipOver(); }
-    void OnTriggerEnter(Collider&) override { TipOver(); }
+    void OnCollisionEnter(const Collision&) override { TipOver("Hmm"); }
+    void OnTriggerEnter(Collider&) override { TipOver("Hmzdsm"); }
 
 private:
-    void TipOver() {
+    void TipOver(const char* note) {
         constexpr int kLeastTip = 80, kMostTip = 92;
         if (std::exchange(didOK, true)) return;
+        Log("{}", note);
         const auto angle = static_cast<float>(Random().Range(kLeastTip, kMostTip + 1));
         const bool toTheLeft = Random().Range(0, 5) < 2;
         Owner().SetAngle(toTheLeft ? angle : -angle);
@@ -115,7 +116,10 @@ BW_COMPONENT(NV44);
 
 /// A needle that points at the finger. The level judges where it points.
 class NV69_ItemRotateToWin : public TurningItem {
-    void OnTouch(const Touch& touch, bool) override { AimAt(touch.world); }
+    void OnTouch(const Touch& touch, bool) override {
+        AimAt(touch.world);
+        Log("{}", Owner().LocalAngle());
+    }
 };
 BW_COMPONENT(NV69_ItemRotateToWin);
 
@@ -125,6 +129,7 @@ class NV162_MinuteHand : public TurningItem {
         const float bearing = AngleOf(touch.world - Position());
         if (isNew) offset_ = bearing - Owner().LocalAngle();
         Owner().SetLocalAngle(bearing - offset_);
+        Log("{}", Owner().LocalAngle());
     }
 
     float offset_ = 0;

@@ -105,7 +105,10 @@ public:
         s.Optional("dontMoveToDes", &NV118_ItemMerge::dontMoveToDes);
         s.Method("Check", &NV118_ItemMerge::Check);
     }
-    void Check() { OnDrop(); }
+    void Check() {
+        Log("Halo. Check now");
+        OnDrop();
+    }
 
 private:
     bool AcceptsPress() const override { return CanPlay() && canMove_; }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "iqkit/host/shared_hosts.h"
 #include "iqkit/input/fingers.h"
 #include "iqkit/teaser.h"
@@ -29,7 +30,16 @@ public:
     }
 
 private:
+    /// For the log: the finger that has just come down on the cup.
+    static int FingerThatBeganIn(const Rect& area) {
+        for (const Touch& touch : Input::Touches()) {
+            if (touch.phase == TouchPhase::Began && area.Contains(touch.world)) return touch.id;
+        }
+        return -1;
+    }
+
     FingerHold finger_;
+    int touchID_ = -1;
 };
 
 /// A crooked shell game: the ring is always under a cup that is still down. The player wins by holding all
@@ -97,10 +107,17 @@ void NV112_Cup::Describe(Schema<NV112_Cup>& s) {
 
 void NV112_Cup::Update() {
     const bool isLive = CanPlay() && canOpen && !isOpenned;
-    const FingerHold::State state = finger_.Update(TouchRect(Owner()), isLive);
+    const Rect area = TouchRect(Owner());
+    const FingerHold::State state = finger_.Update(area, isLive);
     if (!isLive) return;
-    if (state == FingerHold::State::Began) Holder->Change();
+    if (state == FingerHold::State::Began) {
+        touchID_ = FingerThatBeganIn(area);
+        Log("{} Vao o {}", touchID_, Owner().name);
+        Holder->Change();
+    }
     if (state != FingerHold::State::Ended) return;
+    Log("{} Nha ra", touchID_);
+    Log("{} Nha ra {}", touchID_, Owner().name);
     isOpenned = true;
     Holder->Change();
     Open();

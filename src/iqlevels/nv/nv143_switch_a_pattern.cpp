@@ -35,10 +35,17 @@ public:
         s.Method("Check", &NV143_CheckListChildernActive::Check);
     }
 
-    void Check() {
-        const auto isOn = [](const Ref<Object>& item) { return item->Child(0)->IsActive(); };
-        levelS->Judge(std::ranges::all_of(listItemCheckActive, isOn) &&
-                      std::ranges::none_of(listItemCheckDeactive, isOn));
+    void Check() { levelS->Judge(std::ranges::all_of(listItemCheckActive, IsOn) && AreAllOff()); }
+
+private:
+    static bool IsOn(const Ref<Object>& item) { return item->Child(0)->IsActive(); }
+
+    bool AreAllOff() const {
+        for (int i = 0; i < listItemCheckDeactive.Count(); ++i) {
+            Log("Check Child {}{}", i, listItemCheckDeactive[i]->name);
+            if (IsOn(listItemCheckDeactive[i])) return false;
+        }
+        return true;
     }
 };
 BW_COMPONENT(NV143_CheckListChildernActive);

@@ -24,8 +24,12 @@ private:
     bool AcceptsPress() const override { return CanPlay() && !isOK; }
     void OnDrop() override {
         constexpr float kGlideSeconds = 0.3f;
-        const Vec2 edge{Position().x, Sign(Position().y) * CameraScript::camSizeY()};
-        if (IsNear(*other, safeDistanceWithOther) || Distance(Position(), edge) > distanceThreshold) return;
+        if (IsNear(*other, safeDistanceWithOther)) return;
+        const float top = CameraScript::camSizeY();
+        const float dyT = std::abs(top - Position().y), dyB = std::abs(top + Position().y);
+        Log("{} {}", dyT, dyB);
+        if (std::min(dyT, dyB) > distanceThreshold) return;
+        const Vec2 edge{Position().x, dyT <= distanceThreshold ? top : -top};
         isOK = true;
         StartSequence(Move::MoveObjectOverSecond(Owner(), edge, kGlideSeconds));
     }

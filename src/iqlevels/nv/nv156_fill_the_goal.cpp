@@ -30,6 +30,7 @@ public:
     /// For the level to call whenever a ball has been put down.
     void Check() {
         if (!CanPlay()) return;
+        Log("Check ne: level 184");
         int ballInside = 0;
         bool anyBare = false;
         Ref<Object> next;

@@ -20,7 +20,7 @@ public:
         if (state == FingerHold::State::Began) {
             twist_.Begin(line);
         } else if (state != FingerHold::State::None) {
-            twist_.Step(line, Owner());
+            if (twist_.Step(line, Owner())) Log("{}", Owner().QuaternionZ());
         } else if (CanPlay() && std::abs(Owner().QuaternionZ()) >= kUpsideDown) {
             levelS->Win();
         }

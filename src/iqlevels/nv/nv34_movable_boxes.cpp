@@ -40,7 +40,9 @@ public:
     void Start() override {
         constexpr int kRimPoints = 8;
         const Vec2 scale = Owner().Scale();
-        const Vec2 top{0, circleCol->Radius() * std::max(scale.x, scale.y)};
+        const float radius = circleCol->Radius() * std::max(scale.x, scale.y);
+        Log("{} rad", radius);
+        const Vec2 top{0, radius};
         for (int i = 0; i < kRimPoints; ++i)
             listCheckPos_.push_back(Position() + circleCol->Offset() + Rotated(top, 360.f * i / kRimPoints));
     }

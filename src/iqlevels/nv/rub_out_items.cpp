@@ -29,7 +29,10 @@ public:
         if (!CanPlay() || Input::Touches().empty()) return EndRub();
         const Touch& touch = Input::Touches()[0];
         const bool inside = TouchRect(Owner()).Contains(touch.world);
-        if (!lastP_ && inside) lastP_ = touch.world;
+        if (!lastP_ && inside) {
+            lastP_ = touch.world;
+            Log("Hmmmz");
+        }
         if (lastP_ && Distance(touch.world, *lastP_) > distanceThreshold) {
             lastP_ = touch.world;
             Color& color = GetComponent<SpriteRenderer>()->color;

@@ -125,8 +125,12 @@ public:
         if (!CanPlay() || Input::Touches().empty()) return;
         const Vec2 finger = Input::Touches()[0].world;
         TapEffect::On(finger);
-        if (TouchRect(Owner(), RectForm::Centred).Contains(finger) && Shake::instance->TakeShake())
-            levelS->Win();
+        Log("hh");
+        if (!TouchRect(Owner(), RectForm::Centred).Contains(finger)) return;
+        Log("zz");
+        if (!Shake::instance->TakeShake()) return;
+        Log("dd");
+        levelS->Win();
     }
 };
 BW_COMPONENT(NV25_item);

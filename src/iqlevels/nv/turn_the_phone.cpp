@@ -34,7 +34,9 @@ public:
     Nv93() : PatientHost(kProtocol) {}
 
     void Update() override {
-        if (IsHeld(DeviceOrientation::PortraitUpsideDown)) Win();
+        if (HasWon() || !IsHeld(DeviceOrientation::PortraitUpsideDown)) return;
+        Log("Win");
+        Win();
     }
 };
 BW_COMPONENT(Nv93);
