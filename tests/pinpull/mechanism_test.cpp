@@ -217,7 +217,8 @@ TEST_F(MechanismTest, ImpossibleMechanismsAreRefusedAtLoad) {
         {"{use: portal, other: self, TeleportPad: {waypoint: Stop}}", "two children"},
         {"{use: portal, other: self}", "partner"},
         {"{use: pad, from: [0, 0], to: [0.5, 0]}", "level track"},
-        {"{use: door, from: [0, 0], to: [0, 0]}", "apart"}};
+        {"{use: door, from: [0, 0], to: [0, 0]}", "apart"},
+        {"{use: rope, from: [0, 1], to: [0, 100000]}", "at most"}};
     int count = 0;
     for (const auto& [thing, message] : cases) {
         const std::string path = fmt::format("refused{}.yaml", ++count);

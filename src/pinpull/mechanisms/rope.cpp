@@ -11,6 +11,8 @@ constexpr float kSlack = 0.1f;
 /// How many segments a cut takes from a side that hangs free, the cut one counting as below.
 constexpr int kLostBelow = 4;
 constexpr int kLostAbove = 3;
+/// A rope of more links than this does not fit in a room: its end point is a typing mistake.
+constexpr int kMostSegments = 200;
 
 }  // namespace
 
@@ -33,7 +35,11 @@ void Rope::OnLoad() {
     if (!box || !segment->GetComponent<Rigidbody>())
         throw Fault("its segment needs a Rigidbody and a BoxCollider");
     const Vec2 way = nodes[1] - nodes[0];
-    const int count = static_cast<int>(std::ceil(Length(way) / box->Size().y));
+    // Counted as a float first, so that a far end point or a flat segment is refused instead of overflowing.
+    const float links = std::ceil(Length(way) / box->Size().y);
+    if (!(links <= kMostSegments))
+        throw Fault(fmt::format("a rope may have at most {} segments", kMostSegments));
+    const int count = static_cast<int>(links);
     if (count < 2) throw Fault("a rope must be longer than one segment");
 
     const Vec2 half{0, Length(way) / static_cast<float>(count) / 2};
