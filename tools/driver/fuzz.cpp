@@ -70,6 +70,9 @@ void FuzzContent(Content& content, const PlaytestOptions& options, RandomStream&
         playtest.Wait(2);
     } catch (const ContentError&) {
     } catch (const CheckFailure&) {
+    } catch (const Fault&) {
+        // The tool opens levels directly, outside the callbacks where the engine would catch this: a damaged
+        // scene that lacks a screen only misbehaves.
     }
 }
 
