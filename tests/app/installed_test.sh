@@ -7,11 +7,6 @@ work=$(mktemp -d)
 game=
 trap '[[ -z $game ]] || kill -9 $game; rm -rf "$work"' EXIT
 
-fail() {
-    echo "$1"
-    exit 1
-}
-
 prefix=$work/prefix
 cmake --install "$1" --prefix "$prefix" > /dev/null
 

@@ -1,5 +1,10 @@
 # Sourced by the tests that play the real program in a window: starts it as a new player would, and clicks.
 
+fail() {
+    echo "$1"
+    exit 1
+}
+
 # start_game PROGRAM DATA [FLAG...]: starts the game at 270x480 on the data folder DATA and waits for its window.
 # Sets `game`, `window` and `log`; the caller's EXIT trap ends the game.
 start_game() {
@@ -24,7 +29,7 @@ click_until() {
 # stop_game: ends the game as the window manager would, and demands that it ended cleanly and without faults.
 stop_game() {
     kill -TERM "$game"
-    wait "$game" || { echo "the game did not end cleanly when asked to"; exit 1; }
+    wait "$game" || fail "the game did not end cleanly when asked to"
     game=
     if grep "engine fault" "$log"; then exit 1; fi
 }
