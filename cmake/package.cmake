@@ -17,7 +17,7 @@ foreach(font nunito m-plus-rounded-1c baloo-2)
   install(FILES node_modules/@expo-google-fonts/${font}/LICENSE_FONT DESTINATION ${licences} RENAME ${font}.txt)
 endforeach()
 foreach(package fonts-nanum timgm6mb-soundfont)
-  install(FILES /usr/share/doc/${package}/copyright DESTINATION ${licences} RENAME ${package}.txt OPTIONAL)
+  install(FILES /usr/share/doc/${package}/copyright DESTINATION ${licences} RENAME ${package}.txt)
 endforeach()
 
 set(CPACK_GENERATOR DEB)

@@ -1,15 +1,11 @@
 #!/usr/bin/env bash
 # Usage: program_test.sh PROGRAM, with a display. How the real program starts, refuses to start, and ends.
 set -eu
+source "$(dirname "$0")/window_player.sh"
 program=$1
 data=$(mktemp -d)
 game=
 trap '[[ -z $game ]] || kill -9 $game; rm -rf "$data"' EXIT
-
-fail() {
-    echo "$1"
-    exit 1
-}
 
 # expect STATUS TEXT COMMAND...
 expect() {

@@ -7,24 +7,34 @@ build_packages=(
     libbox2d-dev libsqlite3-dev libyaml-cpp-dev libcurl4-openssl-dev nlohmann-json3-dev
     libcli11-dev libfmt-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-nanum libdbus-1-dev libfluidsynth-dev timgm6mb-soundfont
+    # Either JACK will do. Left to choose, apt takes the older one and removes the newer, which players often have.
+    'libjack-jackd2-dev|libjack-dev'
 )
 # COMMAND:PACKAGE, for tools that people often have from elsewhere.
 build_commands=(g++:g++ cmake:cmake node:nodejs npm:npm)
 
-# install_missing PACKAGE|COMMAND:PACKAGE...
+# installed PACKAGE: true when dpkg has it installed.
+installed() {
+    [[ $(dpkg-query --show --showformat='${db:Status-Status}' "$1" 2> /dev/null) == installed* ]]
+}
+
+# install_missing NEED...: each a PACKAGE, a COMMAND:PACKAGE, or A|B for either package (A when it has neither).
 install_missing() {
     if ! command -v apt-get > /dev/null; then
         echo "This is not a Debian system, so make sure yourself that it has the likes of: ${*##*:}"
         return
     fi
 
-    local need missing=()
+    local need choice missing=()
     for need in "$@"; do
         if [[ $need == *:* ]]; then
             command -v "${need%:*}" > /dev/null || missing+=("${need#*:}")
-        elif [[ $(dpkg-query --show --showformat='${db:Status-Status}' "$need" 2> /dev/null) != installed* ]]; then
-            missing+=("$need")
+            continue
         fi
+        for choice in ${need//|/ }; do
+            installed "$choice" && continue 2
+        done
+        missing+=("${need%%|*}")
     done
     ((${#missing[@]})) || return 0
 
@@ -32,8 +42,9 @@ install_missing() {
     local as_root=()
     ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
+    # Never removes a package: apt stops instead, and says which.
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends ca-certificates "${missing[@]}"
+        apt-get install -y -qq --no-install-recommends --no-remove ca-certificates "${missing[@]}"
 }
 
 install_assets() {

@@ -39,9 +39,12 @@ void stickmanAnimation59::OnLoad() {
     TheRig().CheckClips({LV1_Play_blink});
 }
 
+// The arguments are names, which cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define BW_ACTOR(Class, Base, play, win, lose)                    \
     class Class : public Base<Cue::play, Cue::win, Cue::lose> {}; \
     BW_COMPONENT(Class)
+// NOLINTEND(bugprone-macro-parentheses)
 
 // clang-format off
 //       Class                        Fields    Play  Win   Lose

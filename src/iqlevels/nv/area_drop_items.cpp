@@ -134,7 +134,8 @@ public:
         s.Required("levelS", &NV118_RequestCheckItem::levelS);
         s.Optional("listItem", &NV118_RequestCheckItem::listItem);
         s.Required("childRequire", &NV118_RequestCheckItem::childRequire).Min(1);
-        s.Method("_SendCheckRequest", &NV118_RequestCheckItem::_SendCheckRequest);
+        // Levels bind the method by this name; the C++ name leaves out the reserved leading underscore.
+        s.Method("_SendCheckRequest", &NV118_RequestCheckItem::SendCheckRequest);
     }
 
     void Update() override {
@@ -142,7 +143,7 @@ public:
     }
 
     /// For the level to call when the places have moved.
-    void _SendCheckRequest() {
+    void SendCheckRequest() {
         for (const auto& item : listItem) item->Check();
     }
 };

@@ -40,6 +40,8 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    // Named like the liquid drops' counter of the same rule.
+    // NOLINTNEXTLINE(readability-identifier-naming)
     Thinning<4> COIN_COUNT;  ///< Pieces for each puff of smoke.
 };
 
