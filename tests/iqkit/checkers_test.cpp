@@ -71,15 +71,7 @@ const Wiring kWirings[] = {
 INSTANTIATE_TEST_SUITE_P(Teasers, Checkers, ::testing::ValuesIn(kWirings),
                          [](const auto& test) { return test.param.name; });
 
-class Taps : public TeaserFixture, public ::testing::WithParamInterface<Wiring> {};
-
-TEST_P(Taps, CountAsTheirRuleSays) {
-    const Wiring& wiring = GetParam();
-    Open("IQ", std::string("\n  - {name: Host, N12: {canLose: true}}") + wiring.things);
-    Play(wiring.script);
-    EXPECT_EQ(Results(), wiring.results);
-}
-
+// Taps and the things they show or check, played the same way.
 constexpr const char* kHiddenThree = R"(
   - {NV_CheckListActiveCount: {checkOnUpdate: true, checkAll: true, listObjectCheckActive: [A, B, C], levelS: Host}}
   - name: Box
@@ -116,7 +108,7 @@ const Wiring kTaps[] = {
     {"AnUprightPhoneTapsInVain", kUpsideDown, false, "tap Box\nwait 1", ""},
     {"AnUpsideDownOneCounts", kUpsideDown, false, "orient PortraitUpsideDown\ntap Box\nwait 1", "W"},
 };
-INSTANTIATE_TEST_SUITE_P(Teasers, Taps, ::testing::ValuesIn(kTaps),
+INSTANTIATE_TEST_SUITE_P(Taps, Checkers, ::testing::ValuesIn(kTaps),
                          [](const auto& test) { return test.param.name; });
 
 using Triggers = TeaserFixture;

@@ -1,4 +1,3 @@
-#include "engine/content/prefab.h"
 #include "pinpull/maps/hand_tut.h"
 #include "pinpull/maps/water_level_map.h"
 #include "pinpull/room_fixture.h"
@@ -126,20 +125,13 @@ TEST_F(MapTest, AManualCheckWithNothingToWaitForWaitsForTheHero) {
 
 TEST_F(MapTest, WallsThatCannotBeBuiltAreRefusedAtLoad) {
     Play("boot");
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"walls: [[[0, 0]]]", "two points"},
         {"walls: [[[0, 0], [0.01, 0]]]", "too close"},
         {"blocks: [[[0, 0], [1, 1], [2, 2]]]", "enclose some area"},
         {"walls: [[[99999999999, -2.6], [0.9, -1.8]]]", "units away"},
         {"outline: [[-2, 3], [-2, -3], [3e38, -3], [2, 3]]", "units away"}};
-    int count = 0;
-    for (const auto& [walls, message] : cases) {
-        const std::string path = fmt::format("walls{}.yaml", ++count);
-        content.AddFile(path, fmt::format("use: pinpull/room\n{}", walls));
-        EXPECT_THAT([&] { InstantiateHidden(path); },
-                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)))
-            << walls;
-    }
+    ExpectRefusedAtLoad(cases);
 }
 
 }  // namespace

@@ -211,23 +211,19 @@ TEST_F(MechanismTest, APlaceholderBecomesItsOrnament) {
 
 TEST_F(MechanismTest, ImpossibleMechanismsAreRefusedAtLoad) {
     Play("boot");
-    const std::pair<const char*, const char*> cases[] = {
-        {"{use: lever, works: [Stop]}", "cannot be switched"},
-        {"{use: arrow_trap, ArrowTrap: {waypoint: Stop}}", "two children"},
-        {"{use: portal, other: self, TeleportPad: {waypoint: Stop}}", "two children"},
-        {"{use: portal, other: self}", "partner"},
-        {"{use: pad, from: [0, 0], to: [0.5, 0]}", "level track"},
-        {"{use: door, from: [0, 0], to: [0, 0]}", "apart"},
-        {"{use: rope, from: [0, 1], to: [0, 100000]}", "at most"}};
-    int count = 0;
-    for (const auto& [thing, message] : cases) {
-        const std::string path = fmt::format("refused{}.yaml", ++count);
-        content.AddFile(
-            path,
-            fmt::format("use: pinpull/room\ndynamic: [{{name: Stop, children: [{{name: A}}]}}, {}]", thing));
-        EXPECT_THAT([&] { InstantiateHidden(path); },
-                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
-    }
+    // Each beside a plain object with one child, which some of them point at.
+    const auto room = [](std::string_view thing) {
+        return fmt::format("dynamic: [{{name: Stop, children: [{{name: A}}]}}, {}]", thing);
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {room("{use: lever, works: [Stop]}"), "cannot be switched"},
+        {room("{use: arrow_trap, ArrowTrap: {waypoint: Stop}}"), "two children"},
+        {room("{use: portal, other: self, TeleportPad: {waypoint: Stop}}"), "two children"},
+        {room("{use: portal, other: self}"), "partner"},
+        {room("{use: pad, from: [0, 0], to: [0.5, 0]}"), "level track"},
+        {room("{use: door, from: [0, 0], to: [0, 0]}"), "apart"},
+        {room("{use: rope, from: [0, 1], to: [0, 100000]}"), "at most"}};
+    ExpectRefusedAtLoad(cases);
 }
 
 }  // namespace

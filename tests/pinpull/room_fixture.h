@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "engine/content/prefab.h"
 #include "frame/flow/game_controller.h"
 #include "pinpull/interfaces.h"
 #include "support/game_fixture.h"
@@ -26,6 +29,18 @@ protected:
         Play("level Block:1");
     }
     void Retry() { Flow().SetUp(1, GameMode::Block); }
+
+    /// Each room `body` fails to load with a message that holds its `message`.
+    void ExpectRefusedAtLoad(std::span<const std::pair<std::string, const char*>> cases) {
+        int count = 0;
+        for (const auto& [body, message] : cases) {
+            const std::string path = fmt::format("refused{}.yaml", ++count);
+            content.AddFile(path, "use: pinpull/room\n" + body);
+            EXPECT_THAT([&] { InstantiateHidden(path); },
+                        testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)))
+                << body;
+        }
+    }
 
     static GameController& Flow() { return *GameController::Instance; }
     /// A thing of the current attempt.
