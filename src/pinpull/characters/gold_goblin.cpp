@@ -99,10 +99,7 @@ void GoldGoblin::Kill(Vec2 pos) {
 void GoldGoblin::Die(std::string_view clip) {
     if (isDead) return;
     isDead = true;
-    Halt();
-    BecomeCorpse();
-    anim->sortingOrder = kFallenOrder;
-    PlayOnce(clip);
+    FallDead(clip);
     PlayEffect(kEffectHeroDeath);
     CryOut(clip);
     CurrentMap()->Check();

@@ -72,10 +72,7 @@ void Monster::Strike(std::string_view clip) {
 void Monster::Die(std::string_view clip) {
     if (isDead) return;
     isDead = true;
-    Halt();
-    BecomeCorpse();
-    anim->sortingOrder = kFallenOrder;
-    PlayOnce(clip);
+    FallDead(clip);
     PlayEffect(kEffectMonsterDeath);
     SoundManager::Instance->PlaySFX(goblinDieSFXs);
     CurrentMap()->Check();

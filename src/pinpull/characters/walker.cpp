@@ -1,5 +1,6 @@
 #include "pinpull/characters/walker.h"
 
+#include "engine/animation/rig.h"
 #include "engine/physics/rigidbody.h"
 
 namespace bw {
@@ -37,6 +38,13 @@ void Walker::Walk(float speed) {
 void Walker::Halt() {
     UseSurface(*rb, kStandingSurface);
     rb->SetVelocity({0, rb->Velocity().y});
+}
+
+void Walker::FallDead(std::string_view clip) {
+    Halt();
+    BecomeCorpse();
+    anim->sortingOrder = kFallenOrder;
+    PlayOnce(clip);
 }
 
 Walker::Stroll Walker::Patrol(const Gait& gait) {

@@ -37,6 +37,8 @@ protected:
     /// Sets the horizontal speed and leaves the vertical one to physics.
     void Walk(float speed);
     void Halt();
+    /// The end of a walking enemy: it stops, drops behind the living and plays its dying clip.
+    void FallDead(std::string_view clip);
 
     /// One frame along `points`. `Lapped` is the arrival at the last one, after which it starts over.
     Stroll Patrol(const Gait& gait);
