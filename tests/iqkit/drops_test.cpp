@@ -75,7 +75,7 @@ TEST_F(DragProps, ABoxNeverFallsIntoOneThatItHolds) {
 }
 
 TEST_F(DragProps, AWeightLeavesItsOldPanAndOustsTheOneInItsNewPan) {
-    Play("level IQ:23\nwait 1\ndrag Pig RightPan\ndrag Elephant RightPan\nwait 2");
+    Play("level IQ:117\nwait 1\ndrag Pig RightPan\ndrag Elephant RightPan\nwait 2");
     EXPECT_EQ(FindObject("LeftPan")->ChildCount(), 0);
     EXPECT_EQ(FindObject("RightPan")->Children(), List<Ref<Object>>{FindObject("Elephant")});
     EXPECT_EQ(Results(), "");

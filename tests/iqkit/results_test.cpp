@@ -83,8 +83,8 @@ TEST_F(TeaserResults, RightClicksHoldThreeThingsAtOnce) {
 }
 
 TEST_F(TeaserResults, AFingerLiftedUnderAPopupHoldsNothing) {
-    Play(R"(pref int Hint27_Xmas 1
-            level Xmas:27
+    Play(R"(pref int Hint32_Xmas 1
+            level Xmas:32
             wait 1
             finger 1 down Left
             finger 2 down GameUI/ShowHint
@@ -134,7 +134,7 @@ TEST_F(TeaserResults, TapsPastTheLastOrderMarkAreIgnored) {
 }
 
 TEST_F(TeaserResults, MemoryCardsTurnBackAfterAMismatchButASlowMatchCounts) {
-    Play(R"(level Xmas:18
+    Play(R"(level Xmas:38
             until hidden Countdown
             tap Gift1
             tap Sock1
@@ -158,7 +158,7 @@ TEST_F(TeaserResults, ShortHoldsDoNotAddUp) {
 }
 
 TEST_F(TeaserResults, AJigsawPieceMustBeNearItsPlaceAndStillBeThere) {
-    Play(R"(level Xmas:14
+    Play(R"(level Xmas:6
             wait 1
             drag Belly -0.8,-0.55
             drag Moon -0.8,0.5

@@ -22,21 +22,21 @@ struct Attempt {
 };
 
 const Attempt kAttempts[] = {
-    {"APackedPresentCountsOnce", "Xmas:12",
+    {"APackedPresentCountsOnce", "Xmas:29",
      "drag Gift1 Mouth\nrepeat 4 tap Mouth\ndrag Gift2 Mouth\ndrag Gift3 Mouth\ndrag Painted Mouth", ""},
-    {"APlacedSnowballCountsOnce", "Xmas:8",
+    {"APlacedSnowballCountsOnce", "Xmas:27",
      "drag Body -2,-3 0,-3 over 2.6\ndrag Body Belly\nwait 0.5\ndrag Body 1.3,-0.8", ""},
-    {"ASnowballGrowsOnlyInTheDrift", "Xmas:8",
+    {"ASnowballGrowsOnlyInTheDrift", "Xmas:27",
      "drag Body -2,-3 0,-3 over 2.6\ndrag Body Belly\ndrag Head Neck Neck Neck Neck Neck over 4", ""},
-    {"TheMammothNeedsABiggerBox", "Xmas:30", "pinch Box@0,0.4 1.6 0.5\ndrag Mammoth Inside", ""},
-    {"AHouseVisitedTwiceSpoilsTheRoute", "Xmas:45",
+    {"TheMammothNeedsABiggerBox", "Xmas:37", "pinch Box@0,0.4 1.6 0.5\ndrag Mammoth Inside", ""},
+    {"AHouseVisitedTwiceSpoilsTheRoute", "Xmas:42",
      "drag Sleigh 0,-1.6 One 0,-1.6 One 0,-1.6 Two Three 0,-1.6 Four over 4", "L"},
-    {"ADropOnATakenSlotIsNoMove", "Xmas:49", "drag E2 C3\ndrag E2 A2\ndrag B1 D1\ndrag B4 D4", "W"},
-    {"OnlyOneBulbCanBeThrown", "Xmas:44", "tap Red\ndrag Left 2.75,1\ndrag Right 2.75,1", ""},
-    {"ASwitchCanWinAfterTheThrow", "Xmas:44", "drag Left -2.75,1\ntap Blue", "W"},
-    {"TheRoadMustStayLevelWithTheRooster", "IQ:14", "drag -0.65,-0.6 2.3,0.5", ""},
+    {"ADropOnATakenSlotIsNoMove", "Xmas:48", "drag E2 C3\ndrag E2 A2\ndrag B1 D1\ndrag B4 D4", "W"},
+    {"OnlyOneBulbCanBeThrown", "Xmas:36", "tap Red\ndrag Left 2.75,1\ndrag Right 2.75,1", ""},
+    {"ASwitchCanWinAfterTheThrow", "Xmas:36", "drag Left -2.75,1\ntap Blue", "W"},
+    {"TheRoadMustStayLevelWithTheRooster", "IQ:16", "drag -0.65,-0.6 2.3,0.5", ""},
     {"OnlyThePairCombines", "IQ:32", "drag Wand Mouse\ndrag Cactus Duck", ""},
-    {"EitherPlusTakesTheStroke", "IQ:29", "drag Chalk SecondPlus", "W"},
+    {"EitherPlusTakesTheStroke", "IQ:28", "drag Chalk SecondPlus", "W"},
     {"AReceiverTakenAwayAgainDoesNotCount", "IQ:92",
      "drag Receiver Ear\nwait 0.5\ndrag Receiver 1,0.5\ntap Key4\ntap Key2\ntap Key7\ntap Call", "L"},
     {"AReceiverHeldAwayDoesNotCount", "IQ:92",
@@ -78,7 +78,7 @@ TEST_F(NDrag, AWrongAnimalRestartsTheLevelUnlessTheLossWasFinal) {
 }
 
 TEST_F(NDrag, RunningOutOfMovesDoesNotRestartUnderTheLoseScreen) {
-    Play("level Xmas:49\nwait 1");
+    Play("level Xmas:48\nwait 1");
     const int attempts = Attempts();
     Play("play lose\nuntil ResultPanelFail/Retry");
     EXPECT_EQ(Attempts(), attempts);

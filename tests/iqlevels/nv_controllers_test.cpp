@@ -24,10 +24,10 @@ TEST_P(NvControllerMoves, GiveTheseResults) {
 }
 
 const Case kCases[] = {
-    {"TheRightNumberIsAGuessWhileTheLockIsShut", "Xmas:37",
+    {"TheRightNumberIsAGuessWhileTheLockIsShut", "Xmas:35",
      "hold Ice 0.8\nhold Ice 0.8\ntap InputField\ntype 6\nkey enter", "L"},
     {"ALeadingZeroIsReplaced", "IQ:133", "tap Key0\ntap Key5\ntap Ok", "W"},
-    {"ThePhotoStaysInUnlessTheLetterIsHeld", "Xmas:46", "orient landscape-right\nwait 1.5\ntap Out", ""},
+    {"ThePhotoStaysInUnlessTheLetterIsHeld", "Xmas:44", "orient landscape-right\nwait 1.5\ntap Out", ""},
     {"NoHatCountsBeforeTheTurn", "IQ:135", "tap Hat1\ntap Hat2\ntap Hat3\ntap Hat4\ntap Hat5\ntap Hat6", ""},
     {"AShapeTakenAwayNoLongerCounts", "IQ:137",
      "drag Biscuit Round\ndrag Biscuit 0,2\ndrag Pizza Pointed\ndrag Painting Square", ""},
@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(NvControllers, ALossStartsTheLevelAfreshUnlessItIsTheLast) {
-    for (const auto& [level, mistake] : {std::pair{"IQ:133", "tap Ok"}, {"Xmas:39", "repeat 8 tap Door7"}}) {
+    for (const auto& [level, mistake] : {std::pair{"IQ:133", "tap Ok"}, {"Xmas:30", "repeat 8 tap Door7"}}) {
         Play(std::string("pref int Energy 1\nlevel ") + level + "\nwait 1");
         const int attempts = Attempts();
         Play(std::string(mistake) + "\nwait 0.5");
@@ -108,7 +108,7 @@ TEST_F(NvControllers, TheCarsCameraFollowerGoesWithItsAttempt) {
     Play("level IQ:152\nwait 1\ntap Retry\nwait 1\nhold Forward 1.5");
     EXPECT_GT(Camera::Main()->Position().y, 1);
     EXPECT_EQ(FindComponents<SmoothFollow>().Count(), 1);
-    Play("level IQ:6\nwait 1");
+    Play("level IQ:88\nwait 1");
     EXPECT_TRUE(FindComponents<SmoothFollow>().empty());
     EXPECT_EQ(Camera::Main()->Position(), Vec2{});
 }
@@ -140,7 +140,7 @@ TEST_F(NvControllers, TheLevelsForSeveralFingersCanBeWonWithAMouseAndKeys) {
     for (const char* cup : {"Cup1", "Cup2", "Cup3", "Cup3", "Cup1", "Cup2"}) RightClick(cup);
     Play("wait 2\nlevel IQ:141\nwait 1");
     for (const char* name : {"Sprinter", "Jogger", "Bell"}) RightClick(name);
-    Play("wait 4\nlevel Xmas:46\nwait 1");
+    Play("wait 4\nlevel Xmas:44\nwait 1");
     RightClick("Letter");
     playtest.devices.input.Hit(platform::Key::R);
     Play("wait 1.5");
@@ -151,7 +151,7 @@ TEST_F(NvControllers, TheLevelsForSeveralFingersCanBeWonWithAMouseAndKeys) {
 
 TEST_F(NvControllers, ThePictureHintShowsOnceBoughtAndOnLaterVisits) {
     Play("level Xmas:26\nwait 1\nexpect hidden PictureHint\ntap GameUI/ShowHint\nuntil PictureHint");
-    Play("expect hidden MessagePanel\nlevel Xmas:2\nlevel Xmas:26\nwait 1\nexpect shown PictureHint");
+    Play("expect hidden MessagePanel\nlevel Xmas:4\nlevel Xmas:26\nwait 1\nexpect shown PictureHint");
 }
 
 }  // namespace

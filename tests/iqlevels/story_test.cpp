@@ -22,50 +22,50 @@ const Story kStories[] = {
      "level IQ:74\nuntil GameUI/Retry\ntap GameUI/Retry\nwait 2\ntap Tree@0,2\nwait 5\ntilt -0.6 -0.8", "W"},
 
     {"UnpluggingWinsWhenItBeganPluggedIn",
-     "battery Full 1\nlevel Xmas:32\nwait 1\nexpect shown Live\nbattery Discharging 1", "W"},
-    {"FillingUpIsNoChange", "battery Charging 0.9\nlevel Xmas:32\nwait 1\nbattery Full 1", ""},
-    {"NotChargingIsNotPluggedIn", "level Xmas:32\nwait 1\nexpect shown Dark\nbattery NotCharging 0.5", ""},
+     "battery Full 1\nlevel Xmas:43\nwait 1\nexpect shown Live\nbattery Discharging 1", "W"},
+    {"FillingUpIsNoChange", "battery Charging 0.9\nlevel Xmas:43\nwait 1\nbattery Full 1", ""},
+    {"NotChargingIsNotPluggedIn", "level Xmas:43\nwait 1\nexpect shown Dark\nbattery NotCharging 0.5", ""},
     {"AMachineWithoutABatteryHasAPercentage",
-     "battery Unknown -1\nlevel IQ:75\nwait 1\ntap InputField\ntype 73\nkey enter", "W"},
+     "battery Unknown -1\nlevel IQ:27\nwait 1\ntap InputField\ntype 73\nkey enter", "W"},
     {"APinchIsNoSpread", "level Xmas:17\nwait 1\npinch 0,-2.2 3 1", ""},
 
     {"AClickDoesNotPlaceTheCloud", "level IQ:3\nwait 1\ntap Gloom", ""},
     {"AClosedGateIsNoGoodDrop", "level IQ:33\nwait 0.2\ntap Melon", ""},
     {"NoHelmetOnceHeIsFleeing",
      "level IQ:33\nuntil Flee\nfinger 0 down Melon\nfinger 0 move Head\ntap Flee\nfinger 0 up", "L"},
-    {"TheHoleCannotGoAheadOfHim", "level IQ:21\nwait 1\ndrag Hole 1,-3\nwait 5", "L"},
-    {"TheBananaIsHarmlessOffHisWay", "level Xmas:38\nwait 1\ndrag Banana 0,-3.3\nwait 10", "W"},
-    {"AllPointsCoveredWinsOutsideTheBox", "level Xmas:31\nwait 1\ndrag Moon Sun@0.4,0 over 3", "W"},
-    {"HalfAnEclipseIsNone", "level Xmas:31\nwait 1\ndrag Moon Sun@-0.8,0", ""},
-    {"ATapIsNoPull", "level Xmas:21\nwait 1\ntap LeftFir@0.3,1.5\ntap RightFir@-0.3,1.5", ""},
+    {"TheHoleCannotGoAheadOfHim", "level IQ:22\nwait 1\ndrag Hole 1,-3\nwait 5", "L"},
+    {"TheBananaIsHarmlessOffHisWay", "level Xmas:40\nwait 1\ndrag Banana 0,-3.3\nwait 10", "W"},
+    {"AllPointsCoveredWinsOutsideTheBox", "level Xmas:12\nwait 1\ndrag Moon Sun@0.4,0 over 3", "W"},
+    {"HalfAnEclipseIsNone", "level Xmas:12\nwait 1\ndrag Moon Sun@-0.8,0", ""},
+    {"ATapIsNoPull", "level Xmas:11\nwait 1\ntap LeftFir@0.3,1.5\ntap RightFir@-0.3,1.5", ""},
     {"AShakeSnowsABeard", "level Xmas:3\nwait 1\nshake", "W"},
 
     {"ABoxKeepsWhatStillLiesInIt",
-     "level Xmas:41\nwait 1\ndrag Hat RabbitBox\ndrag Carrot RabbitBox\ndrag RabbitBox SnowmanBox\n"
+     "level Xmas:47\nwait 1\ndrag Hat RabbitBox\ndrag Carrot RabbitBox\ndrag RabbitBox SnowmanBox\n"
      "drag Fish PenguinBox\ntap Submit",
      "W"},
     {"ABoxForgetsWhatHasLeft",
-     "level Xmas:41\nwait 1\ndrag Hat RabbitBox\ndrag Carrot SnowmanBox\ndrag Fish PenguinBox\n"
+     "level Xmas:47\nwait 1\ndrag Hat RabbitBox\ndrag Carrot SnowmanBox\ndrag Fish PenguinBox\n"
      "drag Fish 1,-2.3\ntap Submit",
      "L"},
     {"TakingAnItemOutFreesItsPlace",
      "level IQ:78\nwait 1\ntap Sweet\ntap Bread\nwait 1.2\ntap Sweet\ntap Melon\ntap Egg\ntap Buy", "W"},
     {"AFourthItemLoses", "level IQ:78\nwait 1\ntap Melon\ntap Bread\ntap Egg\ntap Sweet\ntap Buy", "L"},
 
-    {"NoWrongGlassAfterTheWin", "level IQ:20\nwait 1\ntap Right@0,1\ntap Left@0,1", "W"},
-    {"NoWrongLightAfterTheWin", "level IQ:11\nwait 2\ntap Match\ntap Candle", "W"},
+    {"NoWrongGlassAfterTheWin", "level IQ:13\nwait 1\ntap Right@0,1\ntap Left@0,1", "W"},
+    {"NoWrongLightAfterTheWin", "level IQ:4\nwait 2\ntap Match\ntap Candle", "W"},
     {"NoWrongClimberAfterTheWin", "level IQ:86\nwait 2\ntap Fan@0,1\ntap Monkey", "W"},
-    {"ALossStandsToo", "level IQ:11\nwait 2\ntap Candle\ntap Lamp\ntap Match", "L"},
+    {"ALossStandsToo", "level IQ:4\nwait 2\ntap Candle\ntap Lamp\ntap Match", "L"},
     {"EachDoorCostsALossAndAShakeStillWins",
      "level IQ:80\nwait 1\ntap LeftDoor@0,1\nwait 1\ntap RightDoor@0,1\nshake", "LLW"},
-    {"NoLossWhileTheShakeDiesDown", "level IQ:8\nwait 1\nshake\ntap Monster", "W"},
+    {"NoLossWhileTheShakeDiesDown", "level IQ:6\nwait 1\nshake\ntap Monster", "W"},
     {"AShakeDuringTheOpeningSceneIsLost", "level IQ:82\nwait 1\nshake\nwait 3", ""},
     {"AGuessAtTheWaxworksIsNothing", "level IQ:85\nwait 1\ntap Chef@0,1", ""},
 
-    {"KeysWaitForTheOpening", "level Xmas:43\nrepeat 4 tap Key1\nwait 1.5\ntap Key0\ntap Key4\ntap Key2",
+    {"KeysWaitForTheOpening", "level Xmas:39\nrepeat 4 tap Key1\nwait 1.5\ntap Key0\ntap Key4\ntap Key2",
      "W"},
-    {"ZeroMayHaveDecimals", "level IQ:88\nwait 1\ntap InputField\ntype \"-0,00\"\nkey enter", "W"},
-    {"NothingTypedIsNotZero", "level IQ:88\nwait 1\ntap Submit", "L"},
+    {"ZeroMayHaveDecimals", "level IQ:10\nwait 1\ntap InputField\ntype \"-0,00\"\nkey enter", "W"},
+    {"NothingTypedIsNotZero", "level IQ:10\nwait 1\ntap Submit", "L"},
 };
 
 TEST_F(Stories, EndAsTold) {
@@ -78,7 +78,7 @@ TEST_F(Stories, EndAsTold) {
 }
 
 TEST_F(Stories, KeysStandInForTheChargerAndTheTilt) {
-    Play("battery Unknown -1\nlevel Xmas:32\nwait 1");
+    Play("battery Unknown -1\nlevel Xmas:43\nwait 1");
     playtest.devices.input.Hit(platform::Key::C);
     Play("wait 2\nlevel IQ:74\nwait 1");
     playtest.devices.input.Push(platform::KeyEvent{platform::Key::Left, true});
