@@ -14,13 +14,6 @@ protected:
     }
 };
 
-struct Attempt {
-    const char* name;
-    const char* level;
-    const char* moves;
-    const char* results;
-};
-
 const Attempt kAttempts[] = {
     {"APackedPresentCountsOnce", "Xmas:29",
      "drag Gift1 Mouth\nrepeat 4 tap Mouth\ndrag Gift2 Mouth\ndrag Gift3 Mouth\ndrag Painted Mouth", ""},
@@ -58,15 +51,13 @@ const Attempt kAttempts[] = {
     {"ARubMustBeginOnTheWriting", "IQ:105", "repeat 3 drag -2,0 2,0 -2,0 over 1", ""},
 };
 
-class NDragAttempt : public TeaserFixture, public ::testing::WithParamInterface<Attempt> {};
+using NDragAttempt = AttemptTable;
 
 TEST_P(NDragAttempt, Ends) {
-    Play(std::string("level ") + GetParam().level + "\nwait 1.5\n" + GetParam().moves + "\nwait 2");
-    EXPECT_EQ(Results(), GetParam().results);
+    PlayAndCheck("1.5", "2");
 }
 
-INSTANTIATE_TEST_SUITE_P(, NDragAttempt, ::testing::ValuesIn(kAttempts),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(, NDragAttempt, ::testing::ValuesIn(kAttempts), AttemptTable::Name);
 
 TEST_F(NDrag, AWrongAnimalRestartsTheLevelUnlessTheLossWasFinal) {
     Play("pref int Energy 2\nlevel IQ:104\nwait 1");

@@ -10,13 +10,6 @@ namespace {
 #define OPEN_HINT "tap GameUI/ShowHint\nuntil MessagePanel/Ok\n"
 #define CLOSE_HINT "tap MessagePanel/Ok\nuntil hidden MessagePanel\n"
 
-struct Attempt {
-    const char* name;
-    const char* level;
-    const char* moves;
-    const char* results;
-};
-
 const Attempt kAttempts[] = {
     {"AWrongEntryCanBeCorrected", "IQ:106", "tap Key3\ntap OK\ntap Clear\ntap Key0\ntap Key5\ntap OK", "LW"},
     {"AnEmptyFieldIsAWrongAnswer", "Xmas:23", "tap OK\nexpect log \"Lose here!\"", "L"},
@@ -89,15 +82,13 @@ const Attempt kAttempts[] = {
      ""},
 };
 
-class NTapAttempt : public TeaserFixture, public ::testing::WithParamInterface<Attempt> {};
+using NTapAttempt = AttemptTable;
 
 TEST_P(NTapAttempt, Ends) {
-    Play(std::string("level ") + GetParam().level + "\nwait 1.5\n" + GetParam().moves + "\nwait 2");
-    EXPECT_EQ(Results(), GetParam().results);
+    PlayAndCheck("1.5", "2");
 }
 
-INSTANTIATE_TEST_SUITE_P(, NTapAttempt, ::testing::ValuesIn(kAttempts),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(, NTapAttempt, ::testing::ValuesIn(kAttempts), AttemptTable::Name);
 
 using NTap = TeaserFixture;
 

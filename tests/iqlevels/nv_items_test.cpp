@@ -8,13 +8,6 @@ namespace {
 
 class NvItems : public TeaserFixture {};
 
-struct Attempt {
-    const char* name;
-    const char* level;
-    const char* moves;
-    const char* results;
-};
-
 const Attempt kAttempts[] = {
     {"ARingDroppedElsewhereIsNoWin", "IQ:156", "drag Ring -1,-1", ""},
     {"AWatchedPresentCannotBeMoved", "Xmas:19", "drag Present Opening", ""},
@@ -56,15 +49,13 @@ const Attempt kAttempts[] = {
     {"AShotSomewhatTooFlatStillHits", "IQ:178", "tap 1.8,-1.3\ntap Ball", "W"},
 };
 
-class NvItemAttempts : public NvItems, public ::testing::WithParamInterface<Attempt> {};
+using NvItemAttempts = AttemptTable;
 
 TEST_P(NvItemAttempts, EndAsTheyShould) {
-    Play(std::string("level ") + GetParam().level + "\nwait 1\n" + GetParam().moves + "\nwait 4");
-    EXPECT_EQ(Results(), GetParam().results);
+    PlayAndCheck("1", "4");
 }
 
-INSTANTIATE_TEST_SUITE_P(, NvItemAttempts, ::testing::ValuesIn(kAttempts),
-                         [](const auto& attempt) { return attempt.param.name; });
+INSTANTIATE_TEST_SUITE_P(, NvItemAttempts, ::testing::ValuesIn(kAttempts), AttemptTable::Name);
 
 TEST_F(NvItems, AHintDoesNotChargeTheWetCatAgain) {
     Play(
