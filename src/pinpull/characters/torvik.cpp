@@ -15,7 +15,7 @@ namespace bw {
 namespace {
 
 constexpr float kRunSpeed = 1;
-constexpr float kStuckDistance = 0.02f;
+constexpr float kStuckDistance = 0.002f;
 constexpr float kHopImpulse = 6;
 constexpr float kHopGap = 0.5f;
 constexpr float kPathHopImpulse = 1;
