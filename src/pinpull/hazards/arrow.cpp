@@ -37,10 +37,11 @@ void Arrow::Shoot(Vec2 pos, Vec2 scale, Vec2 force) {
     ShootAngle(pos, {1, 0}, force);
     isScythe_ = IsHalloween();
     if (isScythe_) sr->sprite = scytheSprite;
+    sr->flipX = isScythe_;
 }
 
 void Arrow::Update() {
-    if (isScythe_) sr->Owner().Rotate(-rot);
+    if (isScythe_) sr->Owner().Rotate(rot);
 }
 
 void Arrow::OnCollisionEnter(const Collision& collision) {
