@@ -39,6 +39,9 @@ TEST_F(SaveTest, DamagedValuesReadAsTheirDefaults) {
     Prefs::SetInt("GameOpenCount", std::numeric_limits<int>::max());
     PrefInfo::OpenGame();
     EXPECT_EQ(PrefInfo::GetGameOpenCount(), std::numeric_limits<int>::max());
+    PrefInfo::SetTotalUnlockedLevel(std::numeric_limits<int>::max(), Gold);
+    EXPECT_TRUE(Progress::RecordClear(3, Gold));
+    EXPECT_EQ(PrefInfo::GetTotalUnlockedLevel(Gold), std::numeric_limits<int>::max());
 }
 
 TEST_F(SaveTest, TheRefillClockKeepsItsSavedForm) {

@@ -1,6 +1,7 @@
 #include "frame/save/progress.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -53,7 +54,10 @@ void WorkOutIQ() {
 
 bool RecordClear(int level, GameMode mode) {
     const int stars = PrefInfo::GetStars(level, mode);
-    if (stars == 0) PrefInfo::SetTotalUnlockedLevel(PrefInfo::GetTotalUnlockedLevel(mode) + 1, mode);
+    // A damaged save may already hold the largest int here; it stays there rather than wrapping round.
+    const int unlocked = PrefInfo::GetTotalUnlockedLevel(mode);
+    if (stars == 0 && unlocked < std::numeric_limits<int>::max())
+        PrefInfo::SetTotalUnlockedLevel(unlocked + 1, mode);
     PrefInfo::SetLevelStats(level, mode, std::max(stars, kFullStars), true);
     PrefInfo::SetLevelStats(level + 1, mode, PrefInfo::GetStars(level + 1, mode), true);
     return stars == 0;
