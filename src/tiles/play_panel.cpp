@@ -89,7 +89,7 @@ private:
     void Swap() { OfferBoardHelp(*this, BoardHelp::Reshuffle); }
 
     void Pause() {
-        if (!GameMaster::instance->isGameOver) PausePanel::Instance->SetUp();
+        PausePanel::Instance->SetUp();
     }
 
     Margins overhang_;  ///< The wood's own, beyond the frame.
