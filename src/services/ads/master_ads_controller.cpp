@@ -198,7 +198,8 @@ void MasterAdsController::ServeRewardedVideo() {
     rewardedAdWaitTime_ = 0;
     showReward_ = false;
     masterControl->CheckInternet([](bool connected) {
-        if (const Ref<UINoInternetPanel> panel = UINoInternetPanel::instance; !connected && panel) panel->SetUp();
+        if (const Ref<UINoInternetPanel> panel = UINoInternetPanel::instance; !connected && panel)
+            panel->SetUp();
     });
     OnFail();
 }
