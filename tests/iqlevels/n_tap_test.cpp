@@ -38,6 +38,8 @@ const Attempt kAttempts[] = {
      OPEN_HINT "tap -1.6,-1.65\ntap -1.6,-3.05\ntap 0,-2.35\n" CLOSE_HINT "play win", "W"},
     {"ACardBeyondTheLastPlaceStaysPut", "IQ:25",
      "play lose\n" OPEN_HINT CLOSE_HINT "tap Card2\nwait 1.5\nexpect hidden Place3/Card2", "L"},
+    {"ACardLetGoBeforeThePlayGateOpensIsTaken", "IQ:25",
+     "tap GameUI/Retry\ntap Card4\nwait 1.5\nexpect shown Place1/Card4", ""},
     {"ASixTurnedALittleIsStillASix", "IQ:25", "twist Card6 20\ntap Card4\ntap Card6\ntap Card8", "L"},
     {"TheEndOfATwistPicksNoCard", "IQ:25",
      "finger 1 down Card6\nfinger 2 down Card4\nwait 0.2\nfinger 1 up\nwait 0.2\nfinger 2 up\nwait 1.5\n"
