@@ -99,6 +99,13 @@ TEST_F(NDrag, TheLittleFishStaysInItsTank) {
     EXPECT_LT(height, FindShown("High")->Position().y);
 }
 
+TEST_F(NDrag, TheFirstPancakesOfAStackSettleOnOneSpot) {
+    Play("level IQ:94\nwait 1\nfinger 1 down Cake1\nfinger 1 move 0,-1.7 over 0.5\nwait 0.1");
+    const Vec2 fanned{0.2f, -0.2f};
+    EXPECT_NEAR(Distance(FindObject("Cake1")->LocalPosition(), fanned), 0, 1e-4);
+    EXPECT_NEAR(Distance(FindObject("Cake2")->LocalPosition(), fanned), 0, 1e-4);
+}
+
 TEST_F(NDrag, ASnowballGrowsAlikeOnEachAxisAndStopsAtFullSize) {
     Open("IQ", R"(
   - {name: Host, N72: {countAns: 1}}
