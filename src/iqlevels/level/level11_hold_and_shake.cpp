@@ -42,7 +42,7 @@ public:
 
     Level11()
         : ShakeLevel(
-              {.startWait = 0, .opensGate = false, .winWait = 0, .loseZoom = 1, .lossIsFinal = false}) {}
+              {.startWait = 0, .opensGate = false, .winWait = 0, .win = Settles::Play, .loseZoom = 1}) {}
 
     static void Describe(Schema<Level11>& s) {
         s.Inherit<StoryLevel>();

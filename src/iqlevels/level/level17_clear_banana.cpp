@@ -23,7 +23,7 @@ public:
     Ref<Object> MoveP;     ///< He heads for this, ever more slowly,
     Ref<Object> desP;      ///< and is safe when he has passed this.
 
-    Level17() : StoryLevel({.winWait = 1.2f}) {}
+    Level17() : StoryLevel({.winWait = 1.2f, .loseWait = 2.2f}) {}
 
     static void Describe(Schema<Level17>& s) {
         DescribeWithLead(s, "stickDefaultPos", "aanimation");
@@ -66,9 +66,9 @@ public:
     void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }
 
     void OnTriggerStay(Collider& other) override {
-        if (!canTouch_ || !CanPlay()) return;
+        if (!canTouch_) return;
         if (other.HasTag("stickLeg17")) {
-            SlipAway();
+            if (CanPlay()) SlipAway();
         } else if (other.HasTag("trashBin17")) {
             Log("Vao thung rac ne");
             if (isBeingHeld()) return;
