@@ -21,17 +21,6 @@ public:
     void Start() override { Play(); }
     void Play() override { OnceThenLoop(LV_PrePlay, kArrivalSeconds, LV_PrePlay_loop); }
 
-    // A quick result must not be overtaken by the waiting clip.
-    void Win() override {
-        StopSequences();
-        Actor::Win();
-    }
-
-    void Lose() override {
-        StopSequences();
-        Actor::Lose();
-    }
-
 private:
     static constexpr float kArrivalSeconds = 1.5f;
 };

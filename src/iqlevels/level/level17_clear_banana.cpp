@@ -7,7 +7,7 @@
 namespace bw {
 
 /// Goes on as before when he has rejoiced.
-class StickmanAnimation17 : public Actor<Cue::Loop, Cue::Once, Cue::Once> {
+class StickmanAnimation17 : public LoggedActor<Cue::Loop, Cue::Once, Cue::Once> {
 public:
     void Win() override { OnceThenLoop(LV_Win, kJoySeconds, LV_Play); }
 

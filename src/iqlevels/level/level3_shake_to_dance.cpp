@@ -27,12 +27,8 @@ public:
     }
 
     void OnLoad() override { TheRig().CheckClips({LV_Play_L, LV_Play_R, LV_Lose}); }
+    /// Every call starts a dance of its own; none of them heeds the result.
     void Dance() { StartSequence(Steps()); }
-
-    void Lose() override {
-        StopSequences();
-        Actor::Lose();
-    }
 
 private:
     static constexpr float kStepSeconds = 0.6f;
