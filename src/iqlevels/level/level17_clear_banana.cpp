@@ -77,6 +77,11 @@ public:
         }
     }
 
+    /// Behind a closed gate a release is not heard at all: the peel stays held, and cannot go in the bin yet.
+    void OnPointerRelease(const Pointer& pointer) override {
+        if (CanPlay()) StoryDragItem::OnPointerRelease(pointer);
+    }
+
 private:
     bool AcceptsPress() const override { return levelScript->canPlay && canTouch_; }
 
