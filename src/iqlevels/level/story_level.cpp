@@ -11,7 +11,6 @@ void StoryLevel::Describe(Schema<StoryLevel>& s) {
     s.Optional("rightChoice", &StoryLevel::rightChoice);
     s.Optional("onWin", &StoryLevel::onWin);
     s.Optional("onLose", &StoryLevel::onLose);
-    s.Optional("timeWaitEndAdditional", &StoryLevel::timeWaitEndAdditional).Min(0);
     s.Method("StartLevel", &StoryLevel::StartLevel);
     s.Method("Check", &StoryLevel::Check);
     s.Method("Win", &StoryLevel::Win);
@@ -60,7 +59,7 @@ void StoryLevel::Win() {
     Settle(staging.win);
     if (lead && staging.actsWin) lead->Win();
     ZoomToCloseUp(staging.winZoom);
-    protocol.winWait = staging.winWait + timeWaitEndAdditional;
+    protocol.winWait = staging.winWait;
     LevelHost::Win();
 }
 

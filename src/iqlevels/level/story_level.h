@@ -44,8 +44,7 @@ public:
     bool canPlay = false;  ///< The story takes input, whatever the play gate says.
     bool didWin = false;   ///< A result stands, be it a win or a loss.
     Ref<RigWrapper> lead;
-    Ref<Object> leadMark;             ///< Where the lead begins; empty for where the level has put him.
-    float timeWaitEndAdditional = 0;  ///< Seconds more for a win to be acted out before the result covers it.
+    Ref<Object> leadMark;  ///< Where the lead begins; empty for where the level has put him.
 
     static void Describe(Schema<StoryLevel>& s);
     void StartLevel() override;
