@@ -112,6 +112,13 @@ TEST_F(Stories, TheClockWrapsUpwardsAndStopsDownwards) {
             expect text Station/Display 00:00)");
 }
 
+TEST_F(Stories, ThePromptAndTheOpenDoorReadTheSameInEveryLanguage) {
+    Play(
+        "pref int FirstLang 1\npref string Language ru\nrestart\nlevel IQ:79\nwait 3\n"
+        "expect text Prompt \"Repeat what i did!!!\"");
+    Play("level Xmas:39\nwait 1.5\ntap Key0\ntap Key4\ntap Key2\nwait 0.2\nexpect text Display OPEN");
+}
+
 TEST_F(Stories, TheOvenStartsAfreshAfterItsBlast) {
     Play("level IQ:76\nwait 1\ntap Oven\nwait 0.5\nexpect hidden Oven\nuntil Oven\nwait 6");
     EXPECT_EQ(Results(), "LW");
