@@ -39,8 +39,8 @@ private:
     bool canMove_ = true;
 };
 
-/// Drop it in the glass. Once it has been put in, it counts, wherever it is taken after. Its first child shows
-/// only while it lies at its rest point.
+/// Drop it in the glass. Once it has been put in, it counts, wherever it is taken after. Its first child
+/// shows only while it lies at its rest point.
 class NV43_Red : public DragItem {
 public:
     Ref<N12> levelS;
