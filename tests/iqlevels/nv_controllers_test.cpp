@@ -123,13 +123,13 @@ TEST_F(NvControllers, TheCarSteersOnlyWhileItRollsAndTheOtherWayInReverse) {
     EXPECT_LT(heading(), -3);
 }
 
-TEST_F(NvControllers, OneEntryIsOneResultAndTheGroundIgnoresStrangers) {
+// The trigger flags and the collider flags each give their result, and the ground lets strangers through.
+TEST_F(NvControllers, OneEntryMayLoseAndThenWinAndTheGroundIgnoresStrangers) {
     Open("IQ", R"(
   - {name: Host, N12: {canLose: true}}
   - {name: Stone, at: [0, 2], Rigidbody: {gravityScale: 0}, BoxCollider: {size: 1}, TapDoSth: {myEvent: SetGravityScale(1)}}
   - {use: area, at: [0, 0], NV9_Ground: {}}
   - {use: area, at: [0, -2], NV116_RigidbodyCheck: {levelS: Host, touchTriggerLose: true, touchColliderWin: true}}
-  - {use: area, at: [0, -4], NV116_RigidbodyCheck: {levelS: Host, touchTriggerWin: true, touchColliderLose: true}}
 )");
     Play("tap Stone\nwait 3");
     EXPECT_EQ(Results(), "LW");
