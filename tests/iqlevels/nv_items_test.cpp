@@ -73,6 +73,13 @@ TEST_F(NvItems, AHintDoesNotChargeTheWetCatAgain) {
     EXPECT_EQ(Results(), "L");
 }
 
+TEST_F(NvItems, ABallDroppedInTheGoalTooEarlyStaysAndCountsWhenDroppedAgain) {
+    Play("level IQ:26\nwait 1\ndrag Ball 1.7,1.1\nwait 0.5");
+    EXPECT_NEAR(FindObject("Ball")->Position().x, 1.7, 0.01);
+    Play("drag Cone LeftHand\ndrag Drink RightHand\nwait 0.5\ndrag Ball 1.5,1.2\nwait 3");
+    EXPECT_EQ(Results(), "W");
+}
+
 TEST_F(NvItems, TheSignTurnsOnFromWhereItStands) {
     Play("level IQ:180\nwait 1\ndrag 1,0.3 0,1.3\nfinger 0 down -1,0.3\nwait 0.1");
     EXPECT_NEAR(FindObject("Sign")->Angle(), 90, 1);
