@@ -77,4 +77,8 @@ std::vector<std::string> Store::TakeProblems() {
     return std::exchange(problems_, {});
 }
 
+std::vector<std::string> Store::TakeWarnings() {
+    return file_ ? file_->TakeWarnings() : std::vector<std::string>{};
+}
+
 }  // namespace bw::platform

@@ -42,6 +42,8 @@ public:
 
     /// Sentences for the player about a damaged or unwritable save. Each trouble is told once.
     std::vector<std::string> TakeProblems();
+    /// Lines for the log only, such as a last good copy that cannot be renewed. Each trouble is told once.
+    std::vector<std::string> TakeWarnings();
 
 private:
     void Write();

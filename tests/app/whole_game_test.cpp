@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +53,36 @@ TEST(WholeGame, TheSameScriptAndSeedGiveTheSameRunWithAndWithoutDrawing) {
     EXPECT_EQ(hashOf(5, false), first);
     EXPECT_EQ(hashOf(5, true), first);
     EXPECT_NE(hashOf(6, false), first);
+}
+
+TEST(WholeGame, PipesInTheDataFolderNeitherHangTheStartNorLoseTheSave) {
+    Content content(platform::ContentFolders());
+    const TempFolder folder;
+    for (const char* name :
+         {"save.db", "save.db-wal", "save.backup.db", "save.backup.db.new", "services.yaml",
+          "remote_config.json", "reminders.json", "brimwold.log", "analytics.jsonl", "attribution.jsonl"})
+        ASSERT_EQ(mkfifo((folder / name).c_str(), 0600), 0) << name;
+    const pid_t child = Spawn([&] {
+        alarm(60);
+        Playtest playtest(content, {.dataFolder = folder.Path()});
+        RunScript(playtest, ParseScript(R"(
+            boot
+            until MessagePanel/Ok
+            expect text MessagePanel/Message "Your saved game was damaged and could not be loaded."
+            tap MessagePanel/Ok
+            level Block:1
+            play win
+            until ResultPanel)",
+                                        "pipes"));
+        _exit(0);
+    });
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game hung or failed: " << status;
+
+    Playtest after(content, {.dataFolder = folder.Path()});
+    after.Boot();
+    EXPECT_EQ(PrefInfo::GetTotalUnlockedLevel(GameMode::Block), 2);
 }
 
 TEST(WholeGame, AKillDuringClearsAndPurchasesLeavesTheBooksBalanced) {
