@@ -194,6 +194,20 @@ TEST_F(ScreensTest, APopupReopenedWhileClosingStays) {
     Play("wait 1\n until QuitPanel/Stay");
 }
 
+TEST_F(ScreensTest, EveryCloseOfAPopupSoundsEvenWhileItIsClosingAlready) {
+    Play("boot");
+    QuitPanel::Instance->Show();
+    Play("wait 1.5");
+    playtest.devices.audio.recording = true;
+    QuitPanel::Instance->Hide();
+    Play("wait 0.1");
+    QuitPanel::Instance->Hide();
+    Play("wait 2\n expect hidden QuitPanel");
+    int closes = 0;
+    for (const auto& heard : playtest.devices.audio.heard) closes += heard.name == "interface/popup_close";
+    EXPECT_EQ(closes, 2);
+}
+
 TEST_F(ScreensTest, AContinueRearmsTheMapAndCanBeDeclinedAfterAMoment) {
     Play("level Pikachu:1");
     for (const bool accepted : {true, false}) {
