@@ -35,7 +35,7 @@ const ScriptWord kLevel("level", [](Playtest& playtest, Arguments& arguments) {
 });
 
 const ScriptWord kWait("wait", [](Playtest& playtest, Arguments& arguments) {
-    playtest.Wait(arguments.Number() * playtest.pace);
+    playtest.Wait(arguments.Seconds() * playtest.pace);
 });
 
 const ScriptWord kUntil("until", [](Playtest& playtest, Arguments& arguments) {
@@ -49,7 +49,7 @@ const ScriptWord kUntil("until", [](Playtest& playtest, Arguments& arguments) {
 });
 
 const ScriptWord kRepeat("repeat", [](Playtest& playtest, Arguments& arguments) {
-    const int count = arguments.Integer();
+    const int count = arguments.Count();
     const std::vector<std::string> command = arguments.Rest();
     for (int i = 0; i < count; ++i) RunWords(playtest, command);
 });
