@@ -43,6 +43,31 @@ TEST(ToolArguments, APaceIsAPositiveNumberAListOrARange) {
         EXPECT_THROW(SelectPaces(pace), UsageError) << pace;
 }
 
+TEST_F(Tool, CountsInALevelAreBoundedWhereTheyAreWritten) {
+    // Once, a heap of a hundred million coins was made one by one, for ever.
+    const std::pair<const char*, const char*> cases[] = {
+        {"{use: coins, at: [0, 0], amount: 100000000}", "amount"},
+        {"{use: coins, at: [0, 0], amount: 150}\n  - {use: coins, at: [0, 1], amount: 150}\n"
+         "  - {use: coins, at: [0, 2], amount: 150}\n  - {use: coins, at: [1, 2], amount: 151}",
+         "pieces of gold"},
+        {"{use: water, at: [0, 0], DropCount: 5000}", "DropCount"},
+    };
+    for (const auto& [thing, complaint] : cases) {
+        content.AddFile("levels/Gold/Level 1.yaml", fmt::format(R"(use: pinpull/gold_room
+dynamic:
+  - {{use: hero, at: [-1.7, -3.45]}}
+  - {}
+proof: {{win: [wait 1]}})",
+                                                                thing));
+        const std::string error = Complaint<ContentError>([&] {
+            VerifyLevel(content, {GameMode::Gold, 1}, {}, 1);
+        });
+        EXPECT_THAT(error, HasSubstr("Level 1.yaml:")) << thing;
+        EXPECT_THAT(error, HasSubstr(complaint)) << thing;
+    }
+    EXPECT_THAT(Complaint<UsageError>([&] { Play("boot\nrepeat 5000 wait 1"); }), HasSubstr("repeat 5000"));
+}
+
 TEST_F(Tool, VerifyRefusesEveryKindOfFalseProof) {
     struct Case {
         const char* proof;
