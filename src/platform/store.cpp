@@ -53,6 +53,10 @@ void Store::Commit() {
     } else {
         Write();
     }
+    if (keepSafe_ && changed_.empty()) {
+        if (file_) file_->Secure(values_);
+        keepSafe_ = false;
+    }
 }
 
 void Store::Flush() {

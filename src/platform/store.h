@@ -39,6 +39,9 @@ public:
     void Commit();
     /// Commits and waits for the disk: for when the game may not get to run again.
     void Flush();
+    /// Makes the next `Commit` also wait for the disk and renew the last good copy, so that a damaged save
+    /// loses none of what it wrote.
+    void KeepSafe() { keepSafe_ = true; }
 
     /// Sentences for the player about a damaged or unwritable save. Each trouble is told once.
     std::vector<std::string> TakeProblems();
@@ -54,6 +57,7 @@ private:
     std::vector<std::string> problems_;
     int commitsUntilRetry_ = 0;
     bool toldOfFailure_ = false;
+    bool keepSafe_ = false;
 };
 
 }  // namespace bw::platform
