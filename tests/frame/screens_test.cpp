@@ -87,6 +87,17 @@ TEST_F(ScreensTest, TheResultCountsUpAndItsCoinsCanBeDoubledOnce) {
     EXPECT_EQ(TextOf("ResultPanel/CoinPanel/Count"), "4");
 }
 
+TEST_F(ScreensTest, TheIQCountEndsOnItsScoreHoweverLarge) {
+    // A float cannot take a tenth of the rest near such scores, which once left the count running for good.
+    for (const auto& [score, shown] : {std::pair{"1e7", "IQ: 1e+07"}, {"25000000", "IQ: 2.5e+07"}}) {
+        Play(fmt::format("boot\n pref float IQ {}", score));
+        Win("Block:2");
+        Play("wait 4");
+        EXPECT_EQ(TextOf("Score/Count"), shown);
+        Play("restart");
+    }
+}
+
 TEST_F(ScreensTest, TheResultTakesItsConfettiAlongWhenItCloses) {
     const auto flying = [] {
         int particles = 0;

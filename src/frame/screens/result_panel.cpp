@@ -130,7 +130,10 @@ Sequence ResultPanel::DoCountIQ() {
     label.SetLocalScale(1);
     const float score = PrefInfo::GetIQ();
     for (float shown = 0; shown < score - 1;) {
-        shown = Lerp(shown, score, kCountShare);
+        // Near a large score a share of the rest may be too small for a float to take: then it is done.
+        const float next = Lerp(shown, score, kCountShare);
+        if (next <= shown) break;
+        shown = next;
         ShowIQ(shown);
         co_await NextFrame();
     }
