@@ -81,6 +81,20 @@ TEST_F(MenusTest, ANewModeLeadsThroughItsOpenLevelsAndBackToTheCampaign) {
     EXPECT_EQ(Hub().levelStarts, 3);
 }
 
+// The popup names the campaign's unlocked level as stored, and goes by the hearts as stored: time's hearts
+// come with the hearts popup.
+TEST_F(MenusTest, AFinishedModeLeadsBackToTheCampaignByTheStoredHearts) {
+    ClearCampaignUpTo(275);
+    Play("clock 2026-03-07T14:00:00\n pref int Heart 0\n pref string LastDieTime \"3/7/2026 2:00:00 PM\"");
+    Win("Gold:60");
+    Play("until FinishChallengePanel");
+    EXPECT_THAT(TextOf("FinishChallengePanel/PlayNormalLevel/Label"), testing::HasSubstr("Level 276"));
+    // A heart is due, but no counter has given it yet.
+    Play("wait 1.5\n clock +31m\n key back\n until HeartPanel");
+    EXPECT_EQ(Where(), "home");
+    EXPECT_EQ(Hub().levelStarts, 1);
+}
+
 TEST_F(MenusTest, TheLastLevelEndsInAnOfferOfRandomOnes) {
     ClearCampaignUpTo(274);
     Win("Block:275");
