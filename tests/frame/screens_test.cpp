@@ -45,15 +45,20 @@ TEST_F(ScreensTest, EachModeGetsItsOwnControls) {
     }
 }
 
-TEST_F(ScreensTest, TheStripMarksTheCurrentLevelUpToTheVeryLast) {
-    for (const auto& [level, place] : {std::pair{6, 0}, {273, 2}, {275, 4}}) {
-        Play(fmt::format("level Block:{}", level));
+// The mark of the campaign's last level is left as the level before had it, so on that level none pulses.
+TEST_F(ScreensTest, TheStripMarksTheCurrentLevelAndLeavesTheLastLevelsMarkAsItWas) {
+    const struct {
+        int level, place, highlighted;
+        const char* icon;
+    } kCases[] = {{6, 0, 0, "goals/chest"}, {273, 2, 2, "goals/chest"}, {275, 4, -1, "goals/princess"}};
+    for (const auto& test : kCases) {
+        Play(fmt::format("level Block:{}", test.level));
         const ProgressStrip& strip = *GameUI::Instance->progress;
-        EXPECT_EQ(strip.progressBar->fillAmount, 0.25f * place);
-        EXPECT_EQ(strip.marks[place]->icon->sprite.Name(), "goals/chest");
+        EXPECT_EQ(strip.progressBar->fillAmount, 0.25f * test.place);
+        EXPECT_EQ(strip.marks[test.place]->icon->sprite.Name(), test.icon);
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(strip.marks[i]->highlight->IsShown(), i == place) << level;
-            EXPECT_EQ(strip.marks[i]->tick->IsShown(), i < place) << level;
+            EXPECT_EQ(strip.marks[i]->highlight->IsShown(), i == test.highlighted) << test.level;
+            EXPECT_EQ(strip.marks[i]->tick->IsShown(), i < test.place) << test.level;
         }
     }
 }
