@@ -92,7 +92,8 @@ TEST_F(ScreensTest, TheResultCountsUpAndItsCoinsCanBeDoubledOnce) {
     EXPECT_EQ(TextOf("ResultPanel/CoinPanel/Count"), "4");
 }
 
-TEST_F(ScreensTest, TheResultTakesItsConfettiAlongWhenItCloses) {
+// The confetti runs its course: closing the result screen ends its coins, not its fireworks.
+TEST_F(ScreensTest, TheResultLeavesItsConfettiToFallWhenItCloses) {
     const auto flying = [] {
         int particles = 0;
         for (const auto* group : {&EffectManager::Instance->fireworks, &EffectManager::Instance->fireworks2})
@@ -103,7 +104,7 @@ TEST_F(ScreensTest, TheResultTakesItsConfettiAlongWhenItCloses) {
     Play("wait 1");
     ASSERT_GT(flying(), 0);
     Play("tap ResultPanel/Next\n until RatePanel");
-    EXPECT_EQ(flying(), 0);
+    EXPECT_GT(flying(), 0);
 }
 
 TEST_F(ScreensTest, TheResultPointsToLevelsThatHaveJustOpened) {

@@ -155,7 +155,6 @@ void ResultPanel::MultiplyCoin() {
 void ResultPanel::Close() {
     BackButtonController::Instance->SetBack();
     RewardEffect::Instance->Clear();
-    EffectManager::Instance->StopFireWorks();
     Hide();
 }
 
