@@ -242,7 +242,7 @@ TEST_F(FlowTest, TheCommandLineCanOpenALevelInPlaceOfHome) {
 
 class BrokenLevelTest : public GameFixture {};
 
-TEST_F(BrokenLevelTest, SendsThePlayerHomeAndSavesNothing) {
+TEST_F(BrokenLevelTest, SendsThePlayerHomeAndSavesNoProgress) {
     content.AddFile("levels/Block/Level 31.yaml", "LevelMap: {}");
     content.AddFile("levels/Block/Level 32.yaml", "LevelMap: {misspelt: 1}");
     content.AddFile("levels/IQ/Level 1.yaml", "name: NoMap");
@@ -252,13 +252,15 @@ TEST_F(BrokenLevelTest, SendsThePlayerHomeAndSavesNothing) {
                                     tap MessagePanel/Ok
                                     until Home/PlayNow
                                     expect hidden GameUI
-                                    expect pref TotalUnlockedLevel_Block 32
-                                    expect pref TotalUnlockedLevel_IQ 15)";
+                                    expect pref TotalUnlockedLevel_Block 32)";
 
     Play("tap Home/PlayNow");
     Play(sentHome);
+    Play("expect pref TotalUnlockedLevel_IQ 15");
+    // Choosing a pack moves the saved level into it before the level loads.
     Home::Instance->PlayIQMode(0);
     Play(sentHome);
+    Play("expect pref TotalUnlockedLevel_IQ 1");
     Play("level Block:31");
     GameController::Instance->NextLevel();
     Play(sentHome);

@@ -14,6 +14,7 @@
 #include "frame/screens/game_ui.h"
 #include "frame/screens/progress_strip.h"
 #include "frame/screens/result_panel.h"
+#include "frame/screens/result_panel_fail.h"
 #include "frame/view/black_screen_effect.h"
 #include "frame/view/camera_shake.h"
 #include "support/frame_fixture.h"
@@ -130,6 +131,26 @@ TEST_F(ScreensTest, TheHeroWearsASkinThatExists) {
         Play(fmt::format("pref int Skin0 {}", saved));
         Win(level);
         EXPECT_EQ(ResultPanel::Instance->torvikAnim->skin, worn);
+    }
+}
+
+// The lose screen turns the hero as he stood in any mode; the result screen only in the campaign.
+TEST_F(ScreensTest, TheEndScreensTurnTheHeroAsHeStood) {
+    const struct {
+        const char* level;
+        const char* ending;
+        bool turned;
+    } kCases[] = {{"Block:1", "Win", true}, {"Gold:1", "Win", false}, {"Gold:1", "Fail", true}};
+    ClearCampaignUpTo(40);
+    for (const auto& test : kCases) {
+        Play(fmt::format("level {}", test.level));
+        CurrentMap()->torvik->Owner().SetLocalScale({-1, 1});
+        Play(fmt::format("tap {}\n wait 2", test.ending));
+        const EndScreen& screen = test.ending == std::string("Win")
+                                      ? static_cast<EndScreen&>(*ResultPanel::Instance)
+                                      : *ResultPanelFail::Instance;
+        ASSERT_TRUE(screen.IsShown()) << test.level << " " << test.ending;
+        EXPECT_EQ(screen.torvikAnim->flipX, test.turned) << test.level << " " << test.ending;
     }
 }
 

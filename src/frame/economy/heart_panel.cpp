@@ -43,7 +43,8 @@ void HeartPanel::SetUp() {
 void HeartPanel::Update() {
     if (!isCounting_ || !countdown_.Tick()) return;
     isCounting_ = !Hearts::AreFull();
-    ShowText(*liveText, isCounting_ ? Localize(Loc::ID::Result::LiveInText, HeartCountdown::LongLabel()) : "");
+    ShowText(*liveText,
+             isCounting_ ? Localize(Loc::ID::Result::LiveInText, HeartCountdown::LongLabel()) : "");
     if (!countdown_.HasGained()) return;
     UpdateAllIcon();
     UpdateHeart();
