@@ -265,6 +265,13 @@ TEST_F(ScreensTest, TheNewYearIsCountedDown) {
         Instantiate("prefabs/frame/parts/new_year_counter.yaml")->GetComponent<TimeCounter>();
     playtest.Tick();
     EXPECT_EQ(counter->dayText->text + counter->hourText->text + counter->minuteText->text, "010101");
+
+    // Past midnight it counts to the next New Year rather than below zero.
+    Play("clock 2026-12-31T23:59:30\n wait 1.1");
+    EXPECT_EQ(counter->dayText->text + counter->hourText->text + counter->minuteText->text, "000000");
+    EXPECT_THAT(counter->secondText->text, testing::AnyOf("28", "29"));
+    Play("clock 2027-01-01T00:00:10\n wait 1.1");
+    EXPECT_EQ(counter->dayText->text + counter->hourText->text + counter->minuteText->text, "3642359");
 }
 
 }  // namespace
