@@ -66,7 +66,7 @@ void ResultPanel::SetUp(int level, int coins) {
     for (const Ref<Object>& group :
          {nextBig, nextSmall, playNormalModeBig, playNormalModeSmall, challengeBig, adBig})
         group->SetActive(false);
-    Enter({"win", kTitleDelay, "win2", "win2_loop"});
+    Enter({"win", kTitleDelay, "win2", "win2_loop", true});
 
     const GameMode mode = Game().currentMode;
     ShowText(*levelText, LevelLabel(level, 3));
@@ -101,7 +101,7 @@ void ResultPanel::OfferCampaignChoices(int level) {
 }
 
 void ResultPanel::OfferChallengeChoices(GameMode mode) {
-    const std::string campaign = LevelLabel(Game().CampaignLevel());
+    const std::string campaign = LevelLabel(PrefInfo::GetTotalUnlockedLevel(GameMode::Block));
     ShowText(*normalLevelTextSmall, campaign);
     ShowText(*normalLevelTextBig, campaign);
     const bool isNewMode = Controller::Instance->GetMaxLevel(mode) <= Controller::kLevelsPerUnlock;
@@ -158,7 +158,6 @@ void ResultPanel::MultiplyCoin() {
 void ResultPanel::Close() {
     BackButtonController::Instance->SetBack();
     RewardEffect::Instance->Clear();
-    EffectManager::Instance->StopFireWorks();
     Hide();
 }
 
