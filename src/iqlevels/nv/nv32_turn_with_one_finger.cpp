@@ -23,7 +23,10 @@ public:
             return;
         }
         const Vec2 line = Position() - Input::Touches()[0].world;
-        if (!std::exchange(rotating, true)) return twist_.Begin(line);
+        if (!std::exchange(rotating, true)) {
+            twist_.Begin(line);
+            return;
+        }
         if (twist_.Step(line, Owner())) Log("{}", Owner().QuaternionZ());
     }
 
