@@ -27,7 +27,9 @@ const Attempt kAttempts[] = {
      "drag Fish Inside\nwait 0.5\nfinger 1 down Fish\nfinger 1 move Rest\ndrag Bowl@0,0.55 Under@0,0.55",
      "W"},
     {"TheCloudAloneDoesNotFillTheMoon", "IQ:15", "drag Cloud -1.6,1.9", ""},
-    {"AClickOnBothButtonsOnlyWins", "IQ:168", "drag Yes Bin\ntap Mouse", "W"},
+    // A click counts for both buttons under the cursor, so the bin must first be moved away.
+    {"AClickOnBothButtonsAlsoLoses", "IQ:168", "drag Yes Bin\ntap Mouse", "LW"},
+    {"AClickOnTheTickAloneWins", "IQ:168", "drag Bin 0,1.6\ndrag Yes Cursor\ntap Mouse", "W"},
     {"AClickOnNeitherButtonIsFree", "IQ:168", "drag Bin 0,1.6\ntap Mouse", ""},
     {"TheSleighDoesNotReverse", "Xmas:41", "drag 1.9,-1.6 -2.5,-1.6\nexpect shown Gift3", ""},
     // The door keeps where a swipe began on it, and reads only the first finger on the screen.
