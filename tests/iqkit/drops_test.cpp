@@ -14,6 +14,7 @@ struct Drop {
 };
 
 class Drops : public TeaserFixture, public ::testing::WithParamInterface<Drop> {};
+using Teasers = TeaserFixture;
 
 TEST_P(Drops, EndWhereTheItemsRuleSays) {
     const Drop& drop = GetParam();
@@ -58,6 +59,21 @@ const Drop kDrops[] = {
 INSTANTIATE_TEST_SUITE_P(Teasers, Drops, ::testing::ValuesIn(kDrops),
                          [](const auto& test) { return test.param.name; });
 
+// A slot that it carries lies under it wherever it is dropped; judged again it would hold it back there.
+TEST_F(Teasers, ACarrierDroppedOnASecondSlotGoesThereWithTheFirst) {
+    Open("IQ", R"(
+  - {name: Host, N12: {}}
+  - {use: area, size: 1, each: [{name: First, at: [-2, 0]}, {name: Second, at: [2, 0]}]}
+  - {name: Dad, at: [-2, -2], BoxCollider: {size: 1}, NV_DadMoveToChildWithBoxCollider: {listDesP: [Second, First]}})");
+    const Ref<Object> dad = FindObject("Dad");
+    Play("drag Dad First\nwait 0.5");
+    EXPECT_EQ(FindObject("First")->Parent().Get(), dad.Get());
+    Play("drag Dad Second@0.3,0.2\nwait 0.5");
+    EXPECT_LT(Distance(dad->Position(), Vec2(2, 0)), 0.03f);
+    EXPECT_EQ(FindObject("Second")->Parent().Get(), dad.Get());
+    EXPECT_LT(Distance(FindObject("First")->Position(), Vec2(2, 0)), 0.03f);
+}
+
 using DragProps = TeaserFixture;
 
 TEST_F(DragProps, ABoxNeverFallsIntoOneThatItHolds) {
@@ -81,14 +97,18 @@ TEST_F(DragProps, AWeightLeavesItsOldPanAndOustsTheOneInItsNewPan) {
     EXPECT_EQ(Results(), "");
 }
 
-TEST_F(DragProps, AHeldThingPassesToAFingerThatLandsOnItButIgnoresOthers) {
+TEST_F(DragProps, AThingHeldByTouchEndsUnderTheLastFingerAndAnyLiftLetsItGo) {
     Open("IQ", R"(
   - {name: Host, N12: {}}
   - {name: Lid, BoxCollider: {size: 1}, MovableItemWithTouch: {stayDefault: true}})");
-    Play("finger 1 down 0,0\nfinger 1 move 0,2\nfinger 2 down 0,2\nfinger 1 up\ntap 0,0");
-    EXPECT_NEAR(FindObject("Lid")->Position().y, 2, 0.03f);
-    Play("finger 2 up\nwait 0.1");
-    EXPECT_EQ(FindObject("Lid")->Position(), Vec2());
+    const Ref<Object> lid = FindObject("Lid");
+    Play("finger 1 down 0,0\nfinger 1 move 0,2\nfinger 2 down 0,2\nfinger 2 move 1,2\nwait 0.1");
+    EXPECT_LT(Distance(lid->Position(), Vec2(1, 2)), 0.03f);
+    Play("finger 1 up\nwait 0.1");
+    EXPECT_EQ(lid->Position(), Vec2());
+    Play("finger 2 move 0,0\nfinger 2 move 2,0\nfinger 2 up");  // A finger that did not land on it moves
+                                                                // nothing.
+    EXPECT_EQ(lid->Position(), Vec2());
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ protected:
     /// Ends the hold without a drop.
     void LetGo() { finger_.reset(); }
 
+    /// From its position to the finger that holds it.
+    Vec2 Grip() const { return grip_; }
+
     // For a class that finds its finger itself.
     void Grab(const Pointer& pointer);
     void Carry(const Pointer& pointer);
