@@ -83,7 +83,8 @@ public:
         if (CanPlay() && isHolding_) timeHold_ += Time::Delta();
     }
 
-    /// A release while the level is not in play is ignored: the hold goes on, without growing, until the next.
+    /// A release while the level is not in play is ignored: the hold goes on, without growing, until the
+    /// next.
     void OnPointerRelease(const Pointer&) override {
         if (!CanPlay() || !std::exchange(isHolding_, false)) return;
         if (timeHold_ < timeThreshold) Report();
