@@ -35,6 +35,16 @@ TEST_F(TeaserMotion, APlainGlideCoversItsWayBySecondsAndEndsOnTime) {
     }
 }
 
+// At the top of the scene it would outlive its level.
+TEST_F(TeaserMotion, AGlideWithoutANewParentLeavesTheThingInItsLevel) {
+    Open("IQ", "\n  - {name: Box, children: [{name: Thing}]}");
+    const Ref<Object> thing = FindObject("Thing");
+    CameraScript::instance->StartSequence(Move::MoveObjectOverSecond(thing, {2, 1}, 0.2f, true, nullptr));
+    playtest.Wait(0.5f);
+    EXPECT_EQ(thing->Position(), Vec2(2, 1));
+    EXPECT_EQ(thing->Parent().Get(), FindObject("Box").Get());
+}
+
 TEST_F(TeaserMotion, AShakeOutlastsStopCheckButNotItsLevel) {
     Open("IQ", kShakeToWin);
     Play("shake\nwait 1");
