@@ -74,6 +74,21 @@ TEST_F(Teasers, ACarrierDroppedOnASecondSlotGoesThereWithTheFirst) {
     EXPECT_LT(Distance(FindObject("First")->Position(), Vec2(2, 0)), 0.03f);
 }
 
+// A press that a locked item refuses is no drag, so its release judges nothing either: judged again, a locked
+// item would leave its target for a free one nearby.
+TEST_F(Teasers, ALockedItemIsNotJudgedAgainWhenItIsPressedAndLetGo) {
+    Open("IQ", R"(
+  - {name: Host, N12: {}}
+  - {use: area, size: 0.3, each: [{name: First, at: [0, 0]}, {name: Second, at: [0.45, 0]}]}
+  - {name: Item, at: [0, -2], BoxCollider: {size: 0.3}, NV_ItemChildMoving: {listDesP: [First, Second]}})");
+    const Ref<Object> item = FindObject("Item");
+    Play("drag Item First\nwait 0.5");
+    ASSERT_EQ(item->Parent().Get(), FindObject("First").Get());
+    Play("tap Item\nwait 0.5");
+    EXPECT_EQ(item->Parent().Get(), FindObject("First").Get());
+    EXPECT_EQ(item->Position(), Vec2());
+}
+
 using DragProps = TeaserFixture;
 
 TEST_F(DragProps, ABoxNeverFallsIntoOneThatItHolds) {
