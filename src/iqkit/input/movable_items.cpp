@@ -134,11 +134,11 @@ public:
         s.Optional("myEvent", &NV_ThrowableItem::myEvent);
     }
 
-private:
-    void Follow(Vec2 position) override {
-        Log("Came here!!");
-        SetPosition(position);
+    void Update() override {
+        if (isBeingHeld() && Follows()) Log("Came here!!");  // Every held frame, whether or not it moved.
     }
+
+private:
     bool JudgesDrop() const override { return true; }
     void OnDrop() override {
         if (IsAtSideEdge() || IsOutOfView()) {
