@@ -7,7 +7,8 @@ namespace {
 
 struct Drop {
     const char* name;
-    const char* item;  ///< Its component. It begins at (0, -2); "Full" holds a child, and the others none.
+    const char*
+        item;  ///< Its component. It begins at its parent, at (0, -2); "Full" holds a child, the others none.
     const char* point;
     Vec2 rest;
     const char* parent;  ///< Null while it has not changed.
@@ -21,8 +22,8 @@ TEST_P(Drops, EndWhereTheItemsRuleSays) {
     Open("IQ", std::string(R"(
   - {name: Host, N12: {}}
   - {use: area, size: 2, each: [{name: Full, children: [{name: Load}]}, {name: Near, at: [1, 0]}, {name: Far, at: [2, 0]}]}
-  - {name: Item, at: [0, -2], BoxCollider: {size: 1}, )") +
-                   drop.item + "}");
+  - {name: Home, at: [0, -2], children: [{name: Item, BoxCollider: {size: 1}, )") +
+                   drop.item + "}]}");
     const Ref<Object> item = FindObject("Item");
     const Ref<Object> parent = drop.parent ? FindObject(drop.parent) : item->Parent();
     Play(std::string("drag Item ") + drop.point + "\nwait 1");
@@ -87,6 +88,18 @@ TEST_F(Teasers, ALockedItemIsNotJudgedAgainWhenItIsPressedAndLetGo) {
     Play("tap Item\nwait 0.5");
     EXPECT_EQ(item->Parent().Get(), FindObject("First").Get());
     EXPECT_EQ(item->Position(), Vec2());
+}
+
+// A level places the home of a thing that goes back: its parent, or the `DP` that it is given.
+TEST_F(Teasers, AThingLetGoGoesBackToItsParentOrToItsGivenHome) {
+    Open("IQ", R"(
+  - {name: Host, N12: {}}
+  - {name: Shelf, at: [1, 1], children: [{name: Cup, at: [0.5, 0], BoxCollider: {size: 0.5}, MovableItem: {stayDefault: true}}]}
+  - {name: Mark, at: [-1, -1]}
+  - {name: Jar, at: [0, -2], BoxCollider: {size: 0.5}, MovableItem: {stayDefault: true, DP: Mark}})");
+    Play("drag Cup 2,-3\ndrag Jar 2,-3\nwait 0.2");
+    EXPECT_EQ(FindObject("Cup")->Position(), Vec2(1, 1));
+    EXPECT_EQ(FindObject("Jar")->Position(), Vec2(-1, -1));
 }
 
 using DragProps = TeaserFixture;

@@ -13,6 +13,8 @@ constexpr float kGlideSeconds = 0.5f;
 /// What the forms with one target and with many have in common.
 class DistanceItem : public DropItem {
 public:
+    DistanceItem() { homeIsParent_ = true; }
+
     bool isDistanceToDes = false;  ///< It must come near a target; otherwise far enough from home will do.
     float distanceThreshold = 1;
     bool checkChild = false;  ///< A target takes it only while it has `childRequire` children.

@@ -124,6 +124,8 @@ BW_COMPONENT(NV_MoveWithTouch);
 /// Vanishes when it is thrown off the screen.
 class NV_ThrowableItem : public DragItem {
 public:
+    NV_ThrowableItem() { homeIsParent_ = true; }
+
     bool stayDefaultPos = false;
     bool isCallEvent = false;
     Event<> myEvent;

@@ -33,6 +33,8 @@ protected:
 /// Follows the pointer, and can raise an event whenever it is let go.
 class MovableItem : public SnapsBack<DragItem> {
 public:
+    MovableItem() { homeIsParent_ = true; }
+
     bool isCallEvent = false;
     Event<> myEvent;
 
@@ -47,7 +49,7 @@ protected:
 /// lifts lets it go.
 class MovableItemWithTouch : public SnapsBack<TouchDragItem> {
 public:
-    MovableItemWithTouch() : SnapsBack(Fingers::Any) {}
+    MovableItemWithTouch() : SnapsBack(Fingers::Any) { homeIsParent_ = true; }
 
     void Update() override;
     /// It has been taken off its place, as of this frame.
