@@ -32,8 +32,7 @@ bool IsReachable() {
 
 Sequence FindBestHost(std::string& bestHost) {
     const List<std::string>& hosts = ServiceSettings::Get().pingHosts;
-    if (hosts.empty()) co_return;
-    bestHost = hosts.front();
+    if (!hosts.empty()) bestHost = hosts.front();
     int pingTime = INT_MAX;
     for (const std::string& host : hosts) {
         WebResult ping;

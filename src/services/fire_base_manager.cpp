@@ -74,6 +74,7 @@ Sequence FireBaseManager::DoFetch() {
         co_await NextFrame();
     } while (!isReady_);
     Log("Fetching data...");
+    Log("The remote configuration is fetched afresh");
     FetchStatus status{};
     co_await remoteConfig->Fetch(status);
     if (status != FetchStatus::Success) {

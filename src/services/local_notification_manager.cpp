@@ -11,6 +11,8 @@ namespace {
 constexpr int kHour = 60, kDay = 24 * kHour, kWeek = 7 * kDay;
 const List<int> kScheduleMinutes{2 * kHour, kDay, 3 * kDay, 5 * kDay, kWeek, 2 * kWeek, 3 * kWeek, 4 * kWeek};
 const List<std::string> kEmoji{"🎁", "🤩", "⏰"};
+/// In every language.
+const List<std::string> kTitles{"Let's play!", "Let's go!!"};
 constexpr int kWakingHour = 10;
 
 }  // namespace
@@ -18,7 +20,6 @@ constexpr int kWakingHour = 10;
 BW_COMPONENT(LocalNotificationManager);
 
 void LocalNotificationManager::Describe(Schema<LocalNotificationManager>& s) {
-    s.Required("notiTitles", &LocalNotificationManager::notiTitles).MinCount(1);
     s.Required("notiTexts", &LocalNotificationManager::notiTexts);
 }
 
@@ -50,7 +51,7 @@ void LocalNotificationManager::SetNotification() {
     }
     for (int i = 0; i < std::min(texts.Count(), kScheduleMinutes.Count()); ++i) {
         const std::string& text = random.Pick(texts);
-        Set(i, kScheduleMinutes[i], Localize(random.Pick(notiTitles).id), text);
+        Set(i, kScheduleMinutes[i], random.Pick(kTitles), text);
     }
 }
 

@@ -10,7 +10,6 @@ class LocalNotificationManager : public Component {
 public:
     static inline Ref<LocalNotificationManager> Instance;
 
-    List<TextKey> notiTitles;
     List<TextKey> notiTexts;  ///< Their count is the number of reminders, up to eight.
     bool isAd = false;        ///< An interstitial was asked for, so a pause is not the player leaving.
 

@@ -8,8 +8,7 @@ namespace bw {
 
 enum class BoardHelp { Hint, Reshuffle };
 
-/// Asks for a rewarded video. If it is watched to the end, and the attempt that asked is still on, gives the
-/// help and then calls `then`.
+/// Asks for a rewarded video. If it is watched to the end, gives the help and then calls `then`.
 void OfferBoardHelp(Component& owner, BoardHelp help, std::function<void()> then = {});
 
 }  // namespace bw

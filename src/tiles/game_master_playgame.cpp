@@ -48,16 +48,18 @@ void GameMaster_Playgame::Start() {
     hub.UpdateAmountSuggest.Add(this, [this] { UpdateAmountSuggest(); });
     hub.TurnOffHint.Add(this, [this] { TurnOffHint(); });
     ShowCounts();
+    StartSequence(Call_Hint());
 }
 
 void GameMaster_Playgame::Update() {
-    const bool isClockStopped = Time::Delta() == 0;  // As it is during an advertisement.
-    if (!gameMaster_->isActive || gameMaster_->isPaused || gameMaster_->isGameOver || isClockStopped) return;
-    if (timer > 0) {
-        SetTimer(timer - Time::kPhysicsStep);
+    if (!gameMaster_->isActive) return;
+    if (timer > 0 && !gameMaster_->isPaused && !gameMaster_->isGameOver) {
+        // A physics step a tick, at the speed of the game clock: nothing while an advertisement stops it.
+        SetTimer(timer - Time::kPhysicsStep * Time::Scale());
         Saved().Update_TimeLife(timer);
-    } else if (!Inventory::instance->isEating) {
-        // A pair that was matched in time still counts, and may be the last.
+    } else if (timer <= 0 && !gameMaster_->isGameOver && !Inventory::instance->isEating) {
+        // A time that lands on 0 exactly has run out too. A pair that was matched in time still counts, and
+        // may be the last.
         LoseEvent();
     }
 }
@@ -65,7 +67,6 @@ void GameMaster_Playgame::Update() {
 void GameMaster_Playgame::SelectLevel(int index) {
     Saved().SelectLevel(index);
     StartOver();
-    TurnOffHint();
 }
 
 void GameMaster_Playgame::SetLifeTime(float lifeTime) {
@@ -85,8 +86,6 @@ void GameMaster_Playgame::LoseEvent() {
 
 void GameMaster_Playgame::ContinueEvent() {
     ResumePlay();
-    // The loss may have come from a board without a pair.
-    Inventory::instance->CheckDeadlock();
 }
 
 void GameMaster_Playgame::NextEvent() {
@@ -144,7 +143,7 @@ void GameMaster_Playgame::TurnOffHint() {
 
 Sequence GameMaster_Playgame::Call_Hint() {
     co_await Seconds(kNudgeDelay);
-    if (Saved().amountSuggest >= 1 && !gameMaster_->isGameOver) buttonsAnim->SetBool("hint", true);
+    if (Saved().amountSuggest >= 1) buttonsAnim->SetBool("hint", true);
 }
 
 void GameMaster_Playgame::StartOver() {
@@ -156,7 +155,6 @@ void GameMaster_Playgame::StartOver() {
 
 void GameMaster_Playgame::EndPlay() {
     gameMaster_->isGameOver = true;
-    buttonsAnim->SetTrigger("OFF");
 }
 
 void GameMaster_Playgame::ResumePlay() {

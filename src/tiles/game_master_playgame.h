@@ -18,7 +18,7 @@ public:
     Ref<Text> scoreText;
     Ref<Animator> scoreAnim;    ///< Has the state "gain".
     Ref<Text> amountSuggest;    ///< Shows the hint count; may be left out.
-    Ref<Animator> buttonsAnim;  ///< Has the bool "hint" and the triggers "ON" and "OFF".
+    Ref<Animator> buttonsAnim;  ///< Has the bool "hint" and the trigger "ON".
 
     /// The limit and what is left of it. Each tick takes a physics step off, so it runs 1.2 times as fast as
     /// the clock.

@@ -89,7 +89,6 @@ private:
     void UnPick();
     void ResetValues() { pick1 = pick2 = nullptr; }
     void ClearHint();
-    bool IsHintTrue() const;
     void AbandonPlay();
 
     SequenceHandle eating_;

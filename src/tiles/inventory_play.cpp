@@ -69,7 +69,6 @@ Sequence Inventory::Eat() {
     pick2->HideSlot();
     ResetValues();
     Shift(gaps);
-    if (!IsHintTrue()) ClearHint();
 
     if (Present().empty()) {
         GameMaster::instance->Call_WinEvent();
@@ -100,19 +99,27 @@ void Inventory::CheckDeadlock() {
 }
 
 void Inventory::SwapSlots() {
+    // Shuffled now, the pair on its way out would leave with two other kinds and break two pairs.
     if (isEating) {
         isSwapDue_ = true;
         return;
     }
+    // The player's reshuffle may leave no pair; another one can mend it.
     Reshuffle();
-    CheckDeadlock();
 }
 
 void Inventory::Reshuffle() {
-    UnPick();
-    ClearHint();
+    // The hint goes, but is remembered; a pick stays picked, with its new kind.
+    if (suggest1) suggest1->UnPick();
+    if (suggest2) suggest2->UnPick();
     Tiles::Grid board = Board();
-    for (const auto [from, to] : Tiles::Reshuffle(board, Random())) Put(to, board[to], PointOf(from));
+    for (const auto [from, to] : Tiles::Reshuffle(board, Random())) {
+        Slot& slot = SlotAt(to);
+        slot.key = board[to];
+        slot.Set_AnimalIcon(Pictures()[slot.key]);
+        slot.TurnOn_ApeearAnim();
+        slot.GlideFrom(PointOf(from));
+    }
 }
 
 void Inventory::SuggestEvent() {
@@ -120,21 +127,13 @@ void Inventory::SuggestEvent() {
         isHintDue_ = true;
         return;
     }
-    // A pick that was left standing would turn the first tap on the hinted pair into a mistake.
-    UnPick();
-    ClearHint();
+    // With no pair to take there is nothing to mark: a pair found earlier no longer connects.
     const std::optional<Tiles::Pair> pair = Tiles::FindPair(Board());
     if (!pair) return;
     suggest1 = &SlotAt(pair->first);
     suggest2 = &SlotAt(pair->second);
     suggest1->SuggestSlot();
     suggest2->SuggestSlot();
-}
-
-// Another match can take one of the marked tiles, move it, or slide a tile into their path.
-bool Inventory::IsHintTrue() const {
-    return suggest1 && suggest1->IsSuggested() && suggest2->IsSuggested() &&
-           Tiles::CheckCanEat2(Board(), {suggest1->Cell(), suggest2->Cell()});
 }
 
 void Inventory::ClearHint() {

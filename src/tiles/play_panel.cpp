@@ -88,9 +88,7 @@ private:
 
     void Swap() { OfferBoardHelp(*this, BoardHelp::Reshuffle); }
 
-    void Pause() {
-        if (!GameMaster::instance->isGameOver) PausePanel::Instance->SetUp();
-    }
+    void Pause() { PausePanel::Instance->SetUp(); }
 
     Margins overhang_;  ///< The wood's own, beyond the frame.
 };

@@ -97,7 +97,7 @@ void Slot::SetGlide(Vec2 offset) {
 }
 
 void Slot::Call_TouchEvent() {
-    if (Inventory::instance->isEating || GameMaster::instance->isGameOver) return;
+    if (Inventory::instance->isEating) return;
     Pick_Slot();
     Inventory::instance->TouchEvent(*this);
     SoundEffect::instance->Call_TouchEvent();

@@ -4,7 +4,6 @@
 #include "frame/popups/continue_panel.h"
 #include "tiles/game_master_playgame.h"
 #include "tiles/inventory.h"
-#include "tiles/pause_panel.h"
 
 namespace bw {
 
@@ -60,9 +59,8 @@ public:
 
     void Lose() override {
         if (!Decide()) return;
-        // A continue can be lost again while its offer is still closing.
-        if (isContinued || offer_.IsRunning()) return GameController::Instance->GameOver();
-        offer_ = StartSequence(DoLose());
+        if (isContinued) return GameController::Instance->GameOver();
+        StartSequence(DoLose());
     }
 
 private:
@@ -70,12 +68,7 @@ private:
     static constexpr float kEatHintDelay = 0.2f;
 
     /// False when the attempt already has its result.
-    bool Decide() {
-        if (std::exchange(isFinished, true)) return false;
-        // The removal that decides it runs on beneath the pause.
-        if (PausePanel::Instance->IsOpen()) PausePanel::Instance->Close();
-        return true;
-    }
+    bool Decide() { return !std::exchange(isFinished, true); }
 
     Sequence DoLose() {
         ContinuePanel::Instance->SetUp();
@@ -100,8 +93,6 @@ private:
         GameMaster::instance->isActive = false;
         Inventory::instance->HideAll();
     }
-
-    SequenceHandle offer_;
 };
 
 BW_COMPONENT(PikachuLevelMap);

@@ -1,5 +1,6 @@
 #include "driver/target.h"
 #include "engine/device/device.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frame/menus/setting_panel.h"
 #include "support/frame_fixture.h"
@@ -36,7 +37,9 @@ TEST_F(SettingsTest, EverySwitchIsSavedAndShownAfterARestart) {
 
 TEST_F(SettingsTest, AnOldSystemStartsWithLowGraphicsOnlyTheFirstTime) {
     for (const char* old : {"Phone OS 5.1 / API-22", "OS 4.4.2", "4.0"}) EXPECT_TRUE(IsOldSystem(old)) << old;
-    for (const char* recent : {"OS 14.1", "OS 15.0", "Kernel 5.10", "Kernel 6.5.0", "OS 5.3", ""}) {
+    // Whole version numbers only: 14.1 holds "4.1" and 4.19 holds "4.1" too, yet neither system is old.
+    for (const char* recent :
+         {"OS 14.1", "OS 15.0", "iOS 15.1", "Kernel 4.19", "Kernel 5.10", "Kernel 6.5.0", "OS 5.3", ""}) {
         EXPECT_FALSE(IsOldSystem(recent)) << recent;
     }
 
@@ -65,37 +68,67 @@ TEST_F(SettingsTest, AsThePauseMenuItStopsTheClockAndLeadsHome) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+// A saved code without texts marks no language and the texts fall back to the first; a choice marks itself.
 TEST_F(SettingsTest, AnUnknownSavedLanguageFallsBackAndTheChosenOneIsMarked) {
-    Play("pref int FirstLang 1\n pref string Language ../../secret");
+    Play("pref int FirstLang 1\n pref string Language cn");
     OpenFromHome();
+    Play("expect log \"Can not find language [cn]\"");
     Play("expect text SettingPanel/Code EN\n tap SettingPanel/Language\n until LanguagePanel");
+    EXPECT_EQ(FindShown("SettingPanel/Flag")->GetComponent<Image>()->sprite.Name(), "flags/en");
     const auto colorOf = [](const std::string& code) {
         return FindShown("LanguagePanel/" + code)->GetComponentInChildren<Text>()->color;
     };
-    const Color chosen = colorOf("en");
-    EXPECT_NE(colorOf("ru"), chosen);
+    const Color unmarked = colorOf("en");
+    for (const char* code : {"vi", "es", "gm", "in", "ita", "jp", "kr", "ru"})
+        EXPECT_EQ(colorOf(code), unmarked);
 
     Play("tap LanguagePanel/ru");
-    EXPECT_EQ(colorOf("ru"), chosen);
-    EXPECT_NE(colorOf("en"), chosen);
+    EXPECT_NE(colorOf("ru"), unmarked);
+    EXPECT_EQ(colorOf("en"), unmarked);
     EXPECT_THAT(Hub().events, testing::IsSupersetOf({"Panel_LanguageOpen", "Panel_LanguageSwitch_ru"}));
 }
 
-TEST_F(SettingsTest, OnlyDevelopersCanJumpAndOnlyToALevelThatExists) {
+TEST_F(SettingsTest, TheFlagIsTheSavedLanguagesFromTheFirstOpening) {
+    Play("pref int FirstLang 1\n pref string Language ru");
+    OpenFromHome();
+    Play("expect text SettingPanel/Code RU");
+    EXPECT_EQ(FindShown("SettingPanel/Flag")->GetComponent<Image>()->sprite.Name(), "flags/ru");
+}
+
+TEST_F(SettingsTest, OnlyDevelopersCanJumpAndANumberWithoutALevelGoesHomeWithAMessage) {
     OpenFromHome();
     Play("expect hidden SettingPanel/Apply");
 
-    const std::pair<const char*, const char*> kCases[] = {
-        {"x", "home"}, {"-3", "home"}, {"276", "home"}, {"99999999999", "home"}, {"42", "Block:42"}};
-    for (const auto& [typed, place] : kCases) {
+    const struct {
+        const char* typed;
+        const char* place;
+        bool message;
+    } kCases[] = {{"x", "home", false},
+                  {"99999999999", "home", false},
+                  {"-3", "home", true},
+                  {"276", "home", true},
+                  {"42", "Block:42", false}};
+    for (const auto& test : kCases) {
         Play("restart");
         Controller::Instance->isTest = true;
         OpenFromHome();
-        Play(fmt::format("tap SettingPanel/LevelField\n type {}\n tap SettingPanel/Apply\n wait 1", typed));
-        EXPECT_EQ(Where(), place) << typed;
+        Play(fmt::format("tap SettingPanel/LevelField\n type {}\n tap SettingPanel/Apply\n wait 1",
+                         test.typed));
+        EXPECT_EQ(Where(), test.place) << test.typed;
+        EXPECT_EQ(FindShown("MessagePanel") != nullptr, test.message) << test.typed;
         EXPECT_FALSE(FindShown("SettingPanel"));
         EXPECT_EQ(Time::Scale(), 1);
     }
+}
+
+TEST_F(SettingsTest, TheJumpFromThePauseMenuStartsTheLevelOfTheModeBeingPlayed) {
+    Play("boot");
+    Controller::Instance->isTest = true;
+    Play("level Gold:3\n until GameUI/OpenPause\n tap GameUI/OpenPause\n until SettingPanel");
+    Play("tap SettingPanel/LevelField\n type 5\n tap SettingPanel/Apply\n wait 1");
+    EXPECT_EQ(Where(), "Gold:5");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Flow().canDrawPin);
 }
 
 }  // namespace

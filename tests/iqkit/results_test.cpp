@@ -1,4 +1,4 @@
-// What a teaser reports, and what it must not: one mistake is one loss, and the first result stands.
+// What a teaser reports, and what it must not: one mistake is one loss, and a win is reported once.
 
 #include "driver/target.h"
 #include "frame/flow/game_controller.h"
@@ -17,10 +17,12 @@ constexpr const char* kChoices = R"(
   - {name: Ungated, at: [0, 2], BoxCollider: {size: 1}, EventClickableObject: {callback: [Host.Lose, Host.Win]}}
 )";
 
-TEST_F(TeaserResults, AWinStandsWhateverIsReportedWhileItPlaysOut) {
+// The win closes the gate, so gated mistakes are ignored; one that asks nothing costs its energy, and the win
+// still follows.
+TEST_F(TeaserResults, OnlyAnUngatedMistakeCountsWhileAWinPlaysOut) {
     Open("IQ", kChoices);
     Play("tap Right\ntap Wrong\ntap Ungated\ntap Right\nwait 3");
-    EXPECT_EQ(Results(), "W");
+    EXPECT_EQ(Results(), "LW");
 }
 
 TEST_F(TeaserResults, EachMistakeCostsOneEnergyAndTheAttemptGoesOn) {

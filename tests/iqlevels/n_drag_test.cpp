@@ -30,12 +30,15 @@ const Attempt kAttempts[] = {
     {"TheRoadMustStayLevelWithTheRooster", "IQ:16", "drag -0.65,-0.6 2.3,0.5", ""},
     {"OnlyThePairCombines", "IQ:32", "drag Wand Mouse\ndrag Cactus Duck", ""},
     {"EitherPlusTakesTheStroke", "IQ:28", "drag Chalk SecondPlus", "W"},
-    {"AReceiverTakenAwayAgainDoesNotCount", "IQ:92",
-     "drag Receiver Ear\nwait 0.5\ndrag Receiver 1,0.5\ntap Key4\ntap Key2\ntap Key7\ntap Call", "L"},
-    {"AReceiverHeldAwayDoesNotCount", "IQ:92",
+    // Once the receiver has been at the ear, the call goes through wherever it is taken after.
+    {"AReceiverTakenAwayAgainStillCounts", "IQ:92",
+     "drag Receiver Ear\nwait 0.5\ndrag Receiver 1,0.5\ntap Key4\ntap Key2\ntap Key7\ntap Call", "W"},
+    {"AReceiverHeldAwayStillCounts", "IQ:92",
      "drag Receiver Ear\nwait 0.5\nfinger 1 down Receiver\nfinger 1 move 1,0.5\ntap Key4\ntap Key2\ntap "
      "Key7\ntap Call",
-     "L"},
+     "W"},
+    {"AReceiverDroppedBesideTheEarIsNotPlaced", "IQ:92",
+     "drag Receiver 1,0.5\ntap Key4\ntap Key2\ntap Key7\ntap Call", "L"},
     {"TheReceiverAloneIsNotEnough", "IQ:92", "drag Receiver Ear\ntap Key4\ntap Call", "L"},
     {"EitherEyeTakesThePatch", "IQ:93", "drag Patch 1,0\ndrag Patch RightEye", "W"},
     {"AHeldLeafIsNotInTheBasket", "IQ:95",
@@ -97,6 +100,13 @@ TEST_F(NDrag, TheLittleFishStaysInItsTank) {
     const float height = FindShown("Fish")->Position().y;
     EXPECT_GT(height, 0);
     EXPECT_LT(height, FindShown("High")->Position().y);
+}
+
+TEST_F(NDrag, TheFirstPancakesOfAStackSettleOnOneSpot) {
+    Play("level IQ:94\nwait 1\nfinger 1 down Cake1\nfinger 1 move 0,-1.7 over 0.5\nwait 0.1");
+    const Vec2 fanned{0.2f, -0.2f};
+    EXPECT_NEAR(Distance(FindObject("Cake1")->LocalPosition(), fanned), 0, 1e-4);
+    EXPECT_NEAR(Distance(FindObject("Cake2")->LocalPosition(), fanned), 0, 1e-4);
 }
 
 TEST_F(NDrag, ASnowballGrowsAlikeOnEachAxisAndStopsAtFullSize) {

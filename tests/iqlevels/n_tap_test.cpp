@@ -24,13 +24,22 @@ const Attempt kAttempts[] = {
     {"UnequalPicksAreClearedForFree", "IQ:114",
      "tap Flake1\nrepeat 3 tap Flake2\nwait 1\nexpect hidden Mark1\nexpect hidden Mark2\nrepeat 2 tap Flake1",
      "W"},
-    {"AWrongOrderIsClearedAndExtraPicksDoNotCount", "IQ:115",
-     "repeat 5 tap Teddy\nwait 1\nexpect hidden Mark1\nexpect hidden Mark3\nplay win", "LW"},
-    {"AnOrderWithoutRepeatsCanBeTriedAgain", "IQ:116", "play lose\nplay win", "LW"},
+    {"AWrongOrderStaysAndLaterPicksAreNotJudged", "IQ:115",
+     "repeat 5 tap Teddy\nwait 1\nexpect shown Mark1\nexpect shown Mark3\n"
+     "tap Right/Animal\ntap Middle/Animal\ntap Left/Animal\nwait 1",
+     "L"},
+    {"EveryPickIsMarkedAlsoPastAButtonsPlaces", "IQ:115",
+     "tap Right/Animal\ntap Middle/Animal\nexpect shown Mark2\nexpect hidden Mark3\ntap Left/Animal\nexpect "
+     "shown Mark3",
+     "W"},
+    {"AnOrderWithoutRepeatsWaitsForARetry", "IQ:116",
+     "play lose\ntap Dinner\ntap Rooster\ntap Chick\ntap Hatchling\ntap Egg\nwait 1", "L"},
     {"CardsCannotBePickedThroughAHint", "IQ:25",
      OPEN_HINT "tap -1.6,-1.65\ntap -1.6,-3.05\ntap 0,-2.35\n" CLOSE_HINT "play win", "W"},
     {"ACardBeyondTheLastPlaceStaysPut", "IQ:25",
      "play lose\n" OPEN_HINT CLOSE_HINT "tap Card2\nwait 1.5\nexpect hidden Place3/Card2", "L"},
+    {"ACardLetGoBeforeThePlayGateOpensIsTaken", "IQ:25",
+     "tap GameUI/Retry\ntap Card4\nwait 1.5\nexpect shown Place1/Card4", ""},
     {"ASixTurnedALittleIsStillASix", "IQ:25", "twist Card6 20\ntap Card4\ntap Card6\ntap Card8", "L"},
     {"TheEndOfATwistPicksNoCard", "IQ:25",
      "finger 1 down Card6\nfinger 2 down Card4\nwait 0.2\nfinger 1 up\nwait 0.2\nfinger 2 up\nwait 1.5\n"
@@ -45,11 +54,13 @@ const Attempt kAttempts[] = {
     {"TheIceGuardsTheFish", "Xmas:10", "tap 1.1,-1.15", ""},
     {"LiftingEarlyLosesOnceAndTheBeeStartsOver", "IQ:124", "drag -2,-3 2,-3 over 0.8\nplay win", "LW"},
     {"TheBeeIgnoresPressesOnTheInterface", "IQ:124", "hold GameUI/ShowHint 3", ""},
-    {"APadLetGoElsewhereIsLetGo", "IQ:125", "drag Pad 0,-3\nexpect shown Lasers\ntap Gem", ""},
-    {"APadLetGoUnderAHintIsLetGo", "IQ:125",
-     "finger 1 down Pad\n" OPEN_HINT "finger 1 up\n" CLOSE_HINT "expect shown Lasers\ntap Gem", ""},
-    {"AnEarLetGoElsewhereIsLetGo", "IQ:20", "drag LeftEar 0,-3\ntap RightEar", ""},
-    {"AThingLetGoElsewhereBlowsAway", "IQ:126", "drag Hat -2,-2", "L"},
+    {"APadLetGoElsewhereStaysPressed", "IQ:125", "drag Pad 0,-3\nexpect hidden Lasers\ntap Gem", "W"},
+    {"APadLetGoUnderAHintStaysPressed", "IQ:125",
+     "finger 1 down Pad\n" OPEN_HINT "finger 1 up\n" CLOSE_HINT "expect hidden Lasers\ntap Gem", "W"},
+    {"APadLetGoOnItselfIsLetGo", "IQ:125", "tap Pad\nexpect shown Lasers\ntap Gem", ""},
+    {"AnEarLetGoElsewhereStaysHeld", "IQ:20", "drag LeftEar 0,-3\ntap RightEar", "W"},
+    {"AThingLetGoElsewhereStaysHeld", "IQ:126", "drag Hat -2,-2\nfinger 2 down Umbrella\nfinger 3 down Sun",
+     "W"},
     {"TwoFingersCannotLift", "IQ:127",
      "finger 1 down 0.2,-1.6\nfinger 2 down 1,-1.6\nfinger 3 down -2.5,-3\n"
      "finger 1 move 0.2,1\nfinger 2 move 1,1\nfinger 3 move -2.5,1",
@@ -76,9 +87,10 @@ const Attempt kAttempts[] = {
     {"AShortPullOpensNothing", "Xmas:25", "pinch Present 1.4 2.1", ""},
     {"ADraggedPresentCanStillBePulled", "Xmas:25", "drag LeftEnd -0.7,1\npinch 0,1 1.4 2.4", "W"},
     {"ASpreadIsMeasuredFromItsOwnBeginning", "IQ:131",
-     "finger 1 down -1,0.5\nfinger 2 down 2.7,0.5\nfinger 2 move 0,0.5 over 0.3\nfinger 2 move 1,0.5 over "
-     "0.3\n"
-     "finger 1 up\nfinger 2 up\npinch Curtain 2 2.5\nwait 0.5\ntap Pig1\nexpect hidden Mark1",
+     "pinch Curtain 2 2.5\nwait 0.5\ntap Pig1\nexpect hidden Mark1", ""},
+    {"ASecondFingerLandedBesideTheCurtainOpensItAtOnce", "IQ:131",
+     "finger 1 down -1,0.5\nfinger 2 down 2.7,0.5\nfinger 2 move 1,0.5 over 0.3\nfinger 1 up\nfinger 2 up\n"
+     "wait 0.5\ntap Pig1\nexpect shown Mark1",
      ""},
 };
 

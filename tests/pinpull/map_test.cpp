@@ -76,6 +76,22 @@ TEST_F(MapTest, TheFirstReportDecidesUnlessTheHeroDiesWithinTheSecond) {
     EXPECT_FALSE(Flow().isInstantWin);
 }
 
+TEST_F(MapTest, ASkipThatArrivesAfterTheResultDoesNotWinTheNextAttempt) {
+    Open(kHeroAndPins);
+    CurrentMap()->Finish();
+    Play("wait 1.2");
+    // The video's reward comes in when the level is already won, so no finish takes the flag.
+    Flow().isInstantWin = true;
+    CurrentMap()->Finish();
+
+    Retry();
+    CurrentMap()->Finish();
+    Play("wait 0.5");
+    Hero().isDead = true;
+    Play("wait 0.7");
+    EXPECT_EQ(Results(), "WL");
+}
+
 TEST_F(MapTest, TheHandWalksTheTutorialAfreshAfterARetry) {
     Open(std::string(kHeroAndPins) + "hand: [b, a]\ntips: {use: tip, text: Tut/Level1}");
     for (int attempt = 0; attempt < 2; ++attempt) {

@@ -118,10 +118,17 @@ TEST_F(Advertising, AVideoThatFailsOrIsRefusedSaysSoAndTheNextOneWorks) {
     RunFor(1);
     EXPECT_THAT(answers, ElementsAre(false));
 
+    // A loaded video that cannot be shown gets no answer; the next request, with nothing loaded, fails after
+    // half a second and checks the connection.
     GetSystem<VideoSteering>().ending = VideoEnding::reward;
     devices.network.switchedOn = false;
     RequestVideo();
     RunFor(3);
+    EXPECT_THAT(answers, ElementsAre(false));
+    RequestVideo();
+    RunFor(0.4f);
+    EXPECT_THAT(answers, ElementsAre(false));
+    RunFor(2.6f);
     EXPECT_THAT(answers, ElementsAre(false, false));
     EXPECT_FALSE(hub->isConnected);
 
@@ -205,7 +212,7 @@ TEST_F(Advertising, ByDefaultOnlyRewardedVideosShow) {
     EXPECT_TRUE(hub->adsController->ShowInterstitial(nullptr));
     RunFor(1);
     EXPECT_FALSE(IsCardShown() || FindObject("Banner") || Logged("Displayed app open ad"));
-    EXPECT_FALSE(FindObject("DemoShow")) << "the developer's button shows to a player";
+    EXPECT_TRUE(FindObject("DemoShow"));
 }
 
 TEST_F(Advertising, TheAppOpenAdWaitsForTheGameAndComesOnReturnsButNotFromAnAd) {

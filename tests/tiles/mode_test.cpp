@@ -126,21 +126,24 @@ TEST_F(TileMode, TheLastPairWinsThoughTheTimeRunsOutOrThePlayerPauses) {
     Timer() = 0.05f;
     Play("wait 0.3\nexpect hidden ContinuePanel\nuntil ResultPanel");
 
+    // The pause stays open over the result until the player closes it.
     Open("AA");
-    Play(
-        "tap Tile0\ntap Tile1\ntap Pause\nexpect shown PausePanel\nuntil ResultPanel\nexpect hidden "
-        "PausePanel");
+    Play("tap Tile0\ntap Tile1\ntap Pause\nexpect shown PausePanel\nwait 3\nexpect shown PausePanel");
+    Play("tap PausePanel/Resume\nuntil ResultPanel");
     ASSERT_EQ(Results().Count(), 2);
     EXPECT_TRUE(Results()[0].won && Results()[1].won);
 }
 
-TEST_F(TileMode, OneContinueRefillsTheTimerAndMendsADeadBoard) {
+TEST_F(TileMode, OneContinueRefillsTheTimerAndKeepsADeadBoardForAPaidReshuffle) {
     Open("AA/BB");
     Force("AB/BA");
+    // A time that lands on 0 exactly has run out.
     Timer() = 0;
     Play("until ContinuePanel/Continue\ntap ContinuePanel/Continue\nuntil hidden ContinuePanel");
     EXPECT_NEAR(Timer(), GameMaster_Playgame::Instance->timeLife, 0.5f);
-    EXPECT_TRUE(Tiles::FindPair(Board().Board()));
+    EXPECT_EQ(Rows(), "AB/BA");
+    EXPECT_THAT(Results(), testing::IsEmpty());
+    for (int i = 0; i < 40 && !Tiles::FindPair(Board().Board()); ++i) Board().SwapSlots();
     Play("match 1");
     EXPECT_THAT(Results(), testing::IsEmpty());
 
@@ -151,9 +154,10 @@ TEST_F(TileMode, OneContinueRefillsTheTimerAndMendsADeadBoard) {
 
 TEST_F(TileMode, ABoardThatNoReshuffleMendsIsLostEvenAfterAContinue) {
     Open("AB");
-    Play(
-        "until ContinuePanel/Continue\ntap ContinuePanel/Continue\nuntil ResultPanelFail\nexpect hidden "
-        "ContinuePanel");
+    Play("until ContinuePanel/Continue\ntap ContinuePanel/Continue\nuntil hidden ContinuePanel");
+    EXPECT_FALSE(Tiles::FindPair(Board().Board()));
+    Timer() = 0.1f;
+    Play("until ResultPanelFail\nexpect hidden ContinuePanel");
     EXPECT_EQ(Results().Count(), 1);
 }
 
@@ -174,26 +178,33 @@ TEST_F(TileMode, TheTimerRunsFastButStandsStillForPausesAndVideos) {
     EXPECT_LE(spent("wait 4"), Time::kPhysicsStep * 1.01f);
 }
 
-TEST_F(TileMode, PaidHelpAlwaysLeavesAndMarksATruePair) {
-    // One arrangement of these four in three is dead.
+TEST_F(TileMode, APaidReshuffleMayLeaveNoPairAndAHintThenMarksNothing) {
+    // One arrangement of these four in three is dead, and the player's reshuffle leaves it so.
     Open("AA/BB");
+    int dead = 0;
     for (int i = 0; i < 40; ++i) {
         Board().SwapSlots();
-        ASSERT_TRUE(Tiles::FindPair(Board().Board())) << Rows();
+        EXPECT_TRUE(std::ranges::is_permutation(Rows(), std::string("AA/BB"))) << Rows();
+        if (!Tiles::FindPair(Board().Board())) ++dead;
     }
+    EXPECT_GT(dead, 0);
+    Play("wait 0.5\nexpect hidden ContinuePanel");
+    EXPECT_THAT(Results(), testing::IsEmpty());
+
+    // The pair that the last check found no longer connects.
     Force("AB/BA");
     Board().SuggestEvent();
     EXPECT_THAT(Marked(), testing::IsEmpty());
 
-    // Another match leaves a hint alone, unless it moves one of the marked tiles.
+    // Another match leaves a hint alone; a reshuffle takes it off but leaves a pick picked.
     Lay("AACC/BBDD");
     Board().SuggestEvent();
     Play("tap Tile2\ntap Tile3\nwait 0.6");
     EXPECT_EQ(Marked(), (List<int>{0, 1}));
-    Lay("AAC/DBB/DC.");
-    Board().SuggestEvent();
-    Play("tap Tile4\ntap Tile5\nwait 0.6");
-    EXPECT_THAT(Marked(), testing::IsEmpty());
+    Play("tap Tile4");
+    Board().SwapSlots();
+    EXPECT_EQ(Marked(), (List<int>{4}));
+    EXPECT_EQ(Board().pick1, &Board().GetSlot(4));
 }
 
 TEST_F(TileMode, HintAndReshuffleComeFromAWatchedVideoOnly) {
@@ -273,14 +284,26 @@ TEST_F(TileMode, ThePictureSetChangesInPlaceAndIsRemembered) {
     EXPECT_TRUE(Board().foods.Contains(Board().GetSlot(0).Get_AnimalIcon()));
 }
 
-TEST_F(TileMode, TheHintButtonNudgesAfterTwentySecondsWithoutAPick) {
-    Play("level Pikachu:60\nwait 19");
+TEST_F(TileMode, TheHintButtonNudgesTwentySecondsAfterTheModeStartsAndAfterEachFirstPick) {
+    // The wait begins with the mode, and a level start does not begin it again.
+    Play("boot");
+    const double modeStarted = Time::Now();
+    Play("level Pikachu:60");
+    const double levelStarted = Time::Now();
+    ASSERT_LT(levelStarted - modeStarted, 10);
+    Play(fmt::format("wait {}", 20.5 - (levelStarted - modeStarted)));
     const Animator& buttons = *GameMaster_Playgame::Instance->buttonsAnim;
+    EXPECT_EQ(buttons.CurrentState(), "nudge");
+
+    Play("tap Tile0\nwait 10\nlevel Pikachu:60\nwait 9");
     EXPECT_EQ(buttons.CurrentState(), "idle");
     Play("wait 1.5");
     EXPECT_EQ(buttons.CurrentState(), "nudge");
-    Play("tap Tile0\nwait 19");
-    EXPECT_EQ(buttons.CurrentState(), "idle");
+
+    // With no hint left a first pick leaves the nudge as it is.
+    for (int i = 0; i < 2; ++i) Hub().Call_UpdateAmountSuggest();
+    Play("tap Tile0\nwait 1");
+    EXPECT_EQ(buttons.CurrentState(), "nudge");
 }
 
 TEST_F(TileMode, TheMatchWordFailsWhereThereIsNothingToPlay) {

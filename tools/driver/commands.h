@@ -43,8 +43,8 @@ struct RunOptions {
 int RunCommand(const ToolContext& context, const RunOptions& options);
 
 struct VerifyOptions {
-    std::string seeds;  ///< "1-10"; empty for the one seed of the context.
-    float pace = 1;
+    std::string seeds;       ///< "1-10"; empty for the one seed of the context.
+    std::string pace = "1";  ///< One pace, a list, or ranges: see `SelectPaces`.
 };
 int VerifyCommand(const ToolContext& context, const std::vector<LevelId>& levels,
                   const VerifyOptions& options);

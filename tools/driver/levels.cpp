@@ -1,6 +1,7 @@
 #include "driver/levels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "driver/playtest.h"
@@ -42,6 +43,30 @@ std::vector<uint64_t> SelectSeeds(std::string_view range, uint64_t single) {
     const auto [first, last] = ParseRange(range);
     for (int64_t seed = first; seed <= last; ++seed) seeds.push_back(seed);
     return seeds;
+}
+
+std::vector<float> SelectPaces(std::string_view text) {
+    constexpr float kStep = 0.1f;
+    const auto pace = [&](std::string_view number) {
+        const std::optional<float> value = ParseFloat(number);
+        if (!value || !std::isfinite(*value) || *value <= 0)
+            throw UsageError(fmt::format("'{}' is not a pace such as 1.5, 1.15,2.2, 1-3 or 1-3/0.25", text));
+        return *value;
+    };
+    std::vector<float> paces;
+    for (const std::string_view item : Split(text, ',')) {
+        const std::vector<std::string_view> step = Split(item, '/');
+        const std::vector<std::string_view> ends = Split(step.front(), '-');
+        if (step.size() > 2 || ends.size() > 2 || (step.size() == 2 && ends.size() == 1)) pace("");
+        const float first = pace(ends.front());
+        const float last = pace(ends.back());
+        const float by = step.size() == 2 ? pace(step.back()) : kStep;
+        if (last < first) pace("");
+        // Counted in steps rather than summed, so that 1-3 ends on 3 and not just short of it.
+        const int steps = static_cast<int>(std::floor((last - first) / by + 1e-3f));
+        for (int i = 0; i <= steps; ++i) paces.push_back(std::round((first + by * i) * 1e4f) / 1e4f);
+    }
+    return paces;
 }
 
 std::vector<LevelId> SelectLevels(const Content& content, const std::vector<std::string>& names) {

@@ -71,8 +71,10 @@ private:
         });
         verify.add_option("LEVELS", names_, "Block:12, Block:1-40 or Block (default: all)");
         verify.add_option("--seeds", verify_.seeds, "A range such as 1-10");
-        verify.add_option("--pace", verify_.pace, "Stretches the waits between moves")
-            ->check(CLI::PositiveNumber);
+        verify.add_option(
+            "--pace", verify_.pace,
+            "Stretches the waits between moves: 1.5, a list such as 1.15,2.2, or 1-3 in steps of "
+            "0.1 (1-3/0.25 in others)");
 
         Add("survey", "Try the moves of pin-pull levels in other orders", [this](const ToolContext& context) {
             return SurveyCommand(context, Levels(context));

@@ -1,8 +1,12 @@
 #include "driver/verify.h"
 
+#include <algorithm>
+
 #include "driver/commands.h"
 #include "driver/gestures.h"
 #include "driver/levels.h"
+#include "driver/workers.h"
+#include "engine/core/parse.h"
 #include "engine/core/polygon.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
@@ -102,18 +106,98 @@ void VerifyLevel(Content& content, LevelId level, const PlaytestOptions& options
     }
 }
 
+namespace {
+
+/// What one job, a level at one pace on every seed, found.
+struct Runs {
+    int failed = 0;
+    int count = 0;
+    std::string first;  ///< Why the first failing run failed.
+
+    std::string Encode() const { return fmt::format("{}\t{}\t{}", failed, count, first); }
+    static Runs Decode(std::string_view text) {
+        const std::vector<std::string_view> fields = Split(text, '\t');
+        Runs runs;
+        runs.failed = ParseInt(fields.at(0)).value_or(0);
+        runs.count = ParseInt(fields.at(1)).value_or(0);
+        const size_t firstAt = fields.at(0).size() + fields.at(1).size() + 2;
+        runs.first = std::string(text.substr(std::min(firstAt, text.size())));
+        return runs;
+    }
+    void Add(const Runs& other) {
+        if (!failed) first = other.first;
+        failed += other.failed;
+        count += other.count;
+    }
+};
+
+}  // namespace
+
 int VerifyCommand(const ToolContext& context, const std::vector<LevelId>& levels,
                   const VerifyOptions& options) {
     const std::vector<uint64_t> seeds = SelectSeeds(options.seeds, context.playtest.seed);
-    const auto verify = [&](const ToolContext& fresh, LevelId level) {
+    const std::vector<float> paces = SelectPaces(options.pace);
+    const int jobsPerLevel = static_cast<int>(paces.size());
+
+    ToolContext fresh = context;
+    fresh.playtest.dataFolder.clear();
+    Playtest(fresh.content, fresh.playtest).Boot();  // The workers inherit the parsed scenes.
+
+    // Every run of a level is played, so that a fragile level shows how often it fails, not only where first.
+    const auto job = [&](int index) {
+        const LevelId level = levels[index / jobsPerLevel];
+        const float pace = paces[index % jobsPerLevel];
         PlaytestOptions playtest = fresh.playtest;
+        Runs runs;
         for (const uint64_t seed : seeds) {
             playtest.seed = seed;
-            VerifyLevel(fresh.content, level, playtest, options.pace);
+            ++runs.count;
+            try {
+                VerifyLevel(fresh.content, level, playtest, pace);
+            } catch (const CheckFailure& failure) {
+                if (!runs.failed++)
+                    runs.first =
+                        paces.size() > 1 ? fmt::format("pace {}, {}", pace, failure.what()) : failure.what();
+            }
         }
-        return "ok";
+        return runs.Encode();
     };
-    return ReportLevels(context, levels, verify).Print();
+
+    Tally tally;
+    Runs level;
+    std::string broken;  // A job that crashed, spun or met bad content.
+    bool badContent = false;
+    const auto report = [&](int index, const JobResult& result) {
+        if (result.ok) {
+            level.Add(Runs::Decode(result.text));
+        } else if (broken.empty()) {
+            broken = fmt::format("pace {}: {}", paces[index % jobsPerLevel], result.text);
+            badContent = result.badContent;
+        }
+        if (index % jobsPerLevel != jobsPerLevel - 1) return;
+
+        const std::string name = LevelName(levels[index / jobsPerLevel]);
+        const int runs = jobsPerLevel * static_cast<int>(seeds.size());
+        if (!broken.empty()) {
+            fmt::print("{} FAIL {}\n", name, broken);
+            tally.Count(badContent ? kExitBadInput : kExitCheckFailed);
+        } else if (level.failed) {
+            if (runs == 1) {
+                fmt::print("{} FAIL {}\n", name, level.first);
+            } else {
+                fmt::print("{} FAIL {} of {} runs, first {}\n", name, level.failed, runs, level.first);
+            }
+            tally.Count(kExitCheckFailed);
+        } else {
+            fmt::print("{} ok\n", name);
+            tally.Count(kExitFine);
+        }
+        level = {};
+        broken.clear();
+        badContent = false;
+    };
+    RunJobs(static_cast<int>(levels.size()) * jobsPerLevel, context.workers, job, report);
+    return tally.Print();
 }
 
 }  // namespace bw

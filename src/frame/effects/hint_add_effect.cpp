@@ -49,7 +49,6 @@ void HintAddEffect::EffectOn2(Vec2 startPoint, NumberHintEffect num, int reward)
     countText->text = "+" + std::to_string(reward);
     SetPosition(startPoint);
     hintIconHolder->SetLocalPosition({});
-    StopSequences();
     StartSequence(Fly(desP->Position()));
     StartSequence(Pop());
 }

@@ -78,6 +78,9 @@ void Controller::OnCreate() {
 
 Sequence Controller::DoStartUp() {
     loadingObj->SetActive(true);
+    // The mode names are looked up as they are shown, so the frame that the overlay first stands alone is
+    // all that is left of filling them in.
+    co_await NextFrame();
     co_await Seconds(kOverlaySeconds);
     SetUpHome();
     if (const std::optional<LevelId> level = LevelId::Parse(GetSystem<LaunchOptions>().level))

@@ -206,7 +206,7 @@ Sequence GameController::DoWaitFoRewind() {
 Sequence GameController::DoShowRate() {
     RatePanel::Instance->SetUp();
     co_await WhileShown(RatePanel::Instance);
-    if (RatePanel::HasRated()) {
+    if (Prefs::GetInt("Rate") == 1) {
         MessagePanel::Instance->SetUp(Localize(Loc::ID::Rate::ThankForReviewText));
         co_await WhileShown(MessagePanel::Instance);
     }
@@ -252,6 +252,7 @@ void GameController::Close() {
     ps->Stop();
     ToLevelMenu();
     CameraShake::Instance->Restore();
+    // The tap ripple belongs to the brain teasers alone.
     if (const Ref<ITapRipple> ripple = Linked<ITapRipple>()) ripple->SetRippleShown(false);
     Controller::Instance->SetUpHome();
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/input_field.h"
 #include "frame/flow/controller.h"
 #include "frame/flow/game_controller.h"
+#include "frame/menus/home.h"
 #include "frame/menus/setting_panel.h"
 #include "frame/service_hub.h"
 
@@ -27,11 +28,12 @@ void DeveloperRow::OnEnable() {
 void DeveloperRow::Apply() {
     if (!SettingPanel::Instance->IsOpen()) return;
     SettingPanel::Instance->Close();
-    const GameMode mode = GameController::Instance->currentMode;
-    const int level = ParseInt(levelField->text).value_or(0);
-    if (level >= 1 && level <= LevelManager::Instance->GetTotalLevel(mode)) {
-        Controller::Instance->OpenLevelNow(level, mode);
-    }
+    const std::optional<int> level = ParseInt(levelField->text);
+    if (!level) return;
+    // Opened from the home screen, the level would otherwise start unseen beneath it.
+    if (Home::Instance->Owner().IsActive()) Home::Instance->Deactive();
+    // A number that has no level goes home with the broken-level message, as any level that will not load.
+    GameController::Instance->SetUp(*level, GameController::Instance->currentMode);
 }
 
 void DeveloperRow::DebugAd() {

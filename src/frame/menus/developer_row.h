@@ -17,7 +17,7 @@ public:
     static void Describe(Schema<DeveloperRow>& s);
     void OnEnable() override;
 
-    /// Closes the settings, and starts the typed level of the current mode if there is such a level.
+    /// Closes the settings, and starts the typed level of the current mode when a number was typed.
     void Apply();
     void DebugAd();
 };

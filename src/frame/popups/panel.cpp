@@ -25,7 +25,6 @@ void Panel::Show() {
 }
 
 void Panel::Hide() {
-    if (IsShown() && isClosing_) return;
     SoundManager::Instance->PlaySFX(SFX::popUpClose, kSoundVolume);
     BackButtonController::Instance->UnRegister(*this);
     PlayCloseAnimation();

@@ -17,7 +17,6 @@ void BlackScreenEffect::Start() {
 }
 
 void BlackScreenEffect::On(float time) {
-    StopSequences();
     StartSequence(DoDip(time));
 }
 

@@ -1,5 +1,6 @@
 #include "iqlevels/n/held_item.h"
 
+#include "engine/input/input.h"
 #include "iqkit/teaser.h"
 #include "iqlevels/n/finger_ripples.h"
 
@@ -15,14 +16,19 @@ void HeldItem::Start() {
 }
 
 void HeldItem::Update() {
-    if (CanPlay()) RippleUnderFingers();
-    const FingerHold::State state = finger_.Update(area_, CanPlay());
-    if (state == FingerHold::State::Began) {
-        onHold();
-        OnHold();
-    } else if (state == FingerHold::State::Ended) {
-        onLift();
-        OnLift();
+    if (!CanPlay()) return;
+    for (const Touch& touch : LevelTouches()) {
+        TapEffect::On(touch.world);
+        if (!area_.Contains(touch.world)) continue;
+        if (touch.phase == TouchPhase::Began) {
+            isHeld_ = true;
+            onHold();
+            OnHold();
+        } else if (touch.IsEnding()) {
+            onLift();
+            OnLift();
+            isHeld_ = false;
+        }
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "iqkit/input/fingers.h"
+#include "engine/gameplay.h"
 
 namespace bw {
 
-/// Something with a box collider that a finger holds, from landing on it until it lifts, wherever that is.
+/// Something with a box collider that is pressed by a finger landing on it and let go by a finger lifting on
+/// it, whichever fingers those are. A finger that slides off and lifts elsewhere leaves it pressed.
 class HeldItem : public Component {
 public:
     Event<> onHold, onLift;  ///< The level's own flourishes.
@@ -13,17 +14,16 @@ public:
 
     void Start() override;
     void Update() override;
-    bool IsHeld() const { return finger_.IsHeld(); }
+    bool IsHeld() const { return isHeld_; }
 
 protected:
-    /// Only while the play gate is open.
+    // Both only while the play gate is open. While `OnLift` runs it still counts as held.
     virtual void OnHold() = 0;
-    /// Also while it is closed.
     virtual void OnLift() {}
 
 private:
     Rect area_;
-    FingerHold finger_;
+    bool isHeld_ = false;
 };
 
 }  // namespace bw

@@ -23,12 +23,12 @@ public:
     void Check() {
         if (!CanPlay()) return;
         const std::optional<int> typed = TypedNumber(inputField->text);
-        Judge(typed == Ans);
         if (!typed) {
             Log("Lose here!");
         } else if (*typed != Ans) {
             Log("Lose here 1!{}", *typed);
         }
+        Judge(typed == Ans);
     }
 };
 BW_COMPONENT(N11);

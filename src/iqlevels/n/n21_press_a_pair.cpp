@@ -88,9 +88,12 @@ public:
 
     /// For a level in which the two are tapped one after the other.
     void WaitCheckOneTouch() {
-        Press();
-        if (levelS->listN.Count() <= 2) GreenOn();
-        if (levelS->listN.Count() == 2) levelS->Check();
+        levelS->Get(value);
+        const int pressed = levelS->listN.Count();
+        if (pressed > 2) return;
+        isGreen = true;
+        GreenOn();
+        if (pressed == 2) levelS->Check();
     }
 
 private:

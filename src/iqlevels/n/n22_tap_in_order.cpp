@@ -2,8 +2,8 @@
 #include <string>
 
 #include "iqkit/input/hosted_tap_item.h"
+#include "iqkit/order/order_record.h"
 #include "iqkit/teaser.h"
-#include "iqlevels/n/forget_picks.h"
 
 namespace bw {
 
@@ -36,7 +36,6 @@ private:
     static constexpr int kRows = 2;
 
     void Deal();
-    bool IsFull() const { return listN_.Count() >= std::ssize(ans); }
 
     List<int> listN_;
 };
@@ -46,7 +45,8 @@ class N22_Button : public HostedTapItem<N22> {
 public:
     bool isAnimal = false;
     int value = 0;
-    /// Where the marker of each pick goes. Later picks use the last of these, or else its own position.
+    /// Where the marker of each pick goes. Later picks use the last of these, or else its own position, so
+    /// that a button with fewer places than the answer has digits still has every pick marked and judged.
     List<Ref<Object>> listPosChild;
 
     static void Describe(Schema<N22_Button>& s) {
@@ -112,21 +112,22 @@ void N22::Deal() {
 }
 
 int N22::Get(int val) {
-    if (IsFull() || (is76 && listN_.Contains(val))) return -1;
+    if (is76 && listN_.Contains(val)) return -1;
     listN_.push_back(val);
     return listN_.Count();
 }
 
 void N22::SetPos(int val, Vec2 pos) {
     if (!PlaceOrderMark(listNumber, val - 1, pos)) LogError("N22: List number out of range: {}", val);
-    if (IsFull()) Check();
+    // Only the pick that makes the answer's length is judged: after a wrong answer the level waits for a
+    // retry.
+    if (listN_.Count() == std::ssize(ans)) Check();
 }
 
 void N22::Check() {
     std::string spelled;
     for (const int value : listN_) spelled += std::to_string(value);
     Judge(spelled == ans);
-    if (!HasWon()) StartSequence(ForgetPicks(listN_, listNumber));
 }
 
 }  // namespace bw

@@ -50,9 +50,10 @@ private:
 
     Rect GrabArea() const override { return TouchRect(Owner(), RectForm::Unscaled); }
 
-    // Where pieces overlap, the press is for the one whose middle is nearest.
+    // Where pieces overlap, the press is for the one whose middle is nearest. A press does not ask the play
+    // gate, nor does letting go.
     bool AcceptsPress() const override {
-        if (!CanPlay() || Input::Touches().Count() != 1) return false;
+        if (Input::Touches().Count() != 1) return false;
         const Vec2 point = Input::Touches()[0].world;
         return std::ranges::none_of(listOthers, [&](const Ref<N30_Item_Rotate>& piece) {
             return piece->IsLive() && piece->GrabArea().Contains(point) &&
@@ -71,7 +72,7 @@ private:
     void OnDrop() override {
         if (std::exchange(isMoving_, false)) {
             levelS->isMovingObject = false;
-        } else if (isOK_ && CanPlay()) {
+        } else if (isOK_) {
             levelS->Win();
         }
         if (!isRight_ || !other || !other->isRight_) return;
@@ -83,27 +84,34 @@ private:
         onLock();
     }
 
+    /// Two touches anywhere twist it when either lies on it, or while it is already twisting.
     void TouchRotation() {
-        if (!fingers_.Update() || !canRotate) {
+        const List<Touch> touches = LevelTouches();
+        if (touches.Count() != 2 || !canRotate) {
             if (!std::exchange(rotating_, false)) return;
             levelS->isRotatingObject = false;
             quietUntil_ = Time::Now() + kQuietSeconds;
             return;
         }
         RippleUnderFingers();
-        const bool touched =
-            GrabArea().Contains(fingers_.First().world) || GrabArea().Contains(fingers_.Second().world);
-        if (touched) Log("Check this");
-        const bool othersBusy = levelS->isRotatingObject || (!isMoving_ && levelS->isMovingObject);
-        if (touched && !rotating_ && !othersBusy) {
-            rotating_ = levelS->isRotatingObject = twist_.Begin(fingers_);
-            Log("Check rotate: {}", rotating_ ? "True" : "False");
-        } else if ((touched || rotating_) && twist_.Step(fingers_, Owner())) {
-            isRight_ = std::abs(Owner().QuaternionZ()) >= kUpsideDown;
+        const Vec2 line = TouchLine(touches);
+        if (GrabArea().Contains(touches[0].world) || GrabArea().Contains(touches[1].world)) {
+            Log("Check this");
+            const bool othersBusy = levelS->isRotatingObject || (!isMoving_ && levelS->isMovingObject);
+            if (rotating_ || othersBusy) {
+                TwistStep(line);
+            } else {
+                rotating_ = levelS->isRotatingObject = twist_.Begin(line);
+                Log("Check rotate: {}", rotating_ ? "True" : "False");
+            }
         }
+        if (rotating_) TwistStep(line);
     }
 
-    TwoFingers fingers_;
+    void TwistStep(Vec2 line) {
+        if (twist_.Step(line, Owner())) isRight_ = std::abs(Owner().QuaternionZ()) >= kUpsideDown;
+    }
+
     Twist twist_;
     double quietUntil_ = 0;
     bool rotating_ = false;

@@ -1,7 +1,7 @@
 #include "iqlevels/n/n32_turn_over.h"
 
-#include "iqkit/input/fingers.h"
 #include "iqkit/teaser.h"
+#include "iqlevels/n/finger_ripples.h"
 #include "iqlevels/n/twist.h"
 
 namespace bw {
@@ -15,19 +15,25 @@ public:
 
     static void Describe(Schema<N32_Item>& s) { s.Required("levelS", &N32_Item::levelS); }
 
+    /// Any two touches on the screen turn it; with any other number it is judged.
     void Update() override {
         constexpr float kUpsideDown = 0.98f;  // Within 23 degrees.
-        if (!fingers_.Update()) {
-            if (std::abs(Owner().QuaternionZ()) >= kUpsideDown && CanPlay()) levelS->Win();
-        } else if (rotating_ && !fingers_.JustBegan()) {
-            if (twist_.Step(fingers_, Owner())) Log("{}", Owner().QuaternionZ());
-        } else {
-            rotating_ = twist_.Begin(fingers_);
+        const List<Touch> touches = LevelTouches();
+        if (touches.Count() != 2) {
+            rotating_ = false;
+            const float z = std::abs(Owner().QuaternionZ());
+            if (z >= kUpsideDown && z <= 1 && CanPlay()) levelS->Win();
+            return;
+        }
+        const Vec2 line = TouchLine(touches);
+        if (!rotating_) {
+            rotating_ = twist_.Begin(line);
+        } else if (twist_.Step(line, Owner())) {
+            Log("{}", Owner().QuaternionZ());
         }
     }
 
 private:
-    TwoFingers fingers_;
     Twist twist_;
     bool rotating_ = false;
 };

@@ -52,16 +52,17 @@ public:
     }
 
 private:
-    static constexpr float kLeadIn = 1;
+    static constexpr float kLeadIn = 0.5f;  ///< Before the light is switched on, and again before it runs.
     static constexpr float kDwell = 1;
     static constexpr float kDwellBeforeWin = 0.4f;
     static constexpr float kDwellOnWin = 0.6f;
 
-    void OnOpen() override {
-        if (!std::exchange(run_, true)) StartSequence(RunIE());
-    }
+    void OnOpen() override { StartSequence(RunIE()); }
 
+    /// A stop in the first half second does not keep the light from running afterwards.
     Sequence RunIE() {
+        co_await Seconds(kLeadIn);
+        run_ = true;
         co_await Seconds(kLeadIn);
         for (int i = 0; run_; i = (i + 1) % listBulb.Count()) {
             TurnOffAll();

@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "iqkit/teaser.h"
+#include "iqlevels/n/finger_ripples.h"
 #include "iqlevels/n/held_item.h"
 
 namespace bw {
@@ -51,8 +53,10 @@ public:
         const auto liftsHere = [&](const Touch& touch) {
             return touch.IsEnding() && area_.Contains(touch.world);
         };
-        if (CanPlay() && !hidden->IsActive() && std::ranges::any_of(Input::Touches(), liftsHere))
-            levelS->Win();
+        if (!CanPlay()) return;
+        const List<Touch> touches = LevelTouches();
+        for (const Touch& touch : touches) TapEffect::On(touch.world);
+        if (!hidden->IsActive() && std::ranges::any_of(touches, liftsHere)) levelS->Win();
     }
 
 private:

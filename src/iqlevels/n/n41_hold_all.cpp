@@ -32,9 +32,7 @@ public:
 private:
     void OnHold() override { levelS->Check(1); }
 
-    void OnLift() override {
-        if (CanPlay()) levelS->Check(0);
-    }
+    void OnLift() override { levelS->Check(0); }
 };
 BW_COMPONENT(N41_Item);
 

@@ -1,4 +1,4 @@
-#include "iqkit/input/fingers.h"
+#include "engine/input/input.h"
 #include "iqkit/teaser.h"
 #include "iqlevels/n/finger_ripples.h"
 
@@ -15,12 +15,15 @@ public:
 };
 BW_COMPONENT(N43);
 
-/// One end. Held alone, it only drags `Move` about.
+/// One end. Held alone, it only drags `Move` about. It answers the touches that are in the place where it
+/// began, one or two of them, whichever fingers those are.
 class N43_Item : public Component {
 public:
     Ref<N43> levelS;
     Ref<N43_Item> other;
     Ref<Object> Move;
+    bool isBeingHeld = false;
+    bool isTouchTwo = false;  ///< Both ends are held, and pulling them apart counts.
 
     static void Describe(Schema<N43_Item>& s) {
         s.Required("levelS", &N43_Item::levelS);
@@ -28,25 +31,49 @@ public:
         s.Required("Move", &N43_Item::Move);
     }
 
+    /// Its place is measured anew on every frame, so that an end that has been dragged is taken where it is.
     void Update() override {
-        constexpr float kPull = 0.8f;
-        const Vec2 before = finger_.Point();
-        const FingerHold::State state = finger_.Update(TouchRect(Owner(), RectForm::Unscaled), CanPlay());
         if (!CanPlay()) return;
-        RippleUnderFingers();
-        if (!finger_.IsHeld()) return;
-        if (!other->finger_.IsHeld()) {
-            if (state == FingerHold::State::Held) Move->Translate(finger_.Point() - before);
-            return;
+        area_ = TouchRect(Owner(), RectForm::Unscaled);
+        const List<Touch> touches = LevelTouches();
+        if (touches.Count() == 1) {
+            TapEffect::On(touches[0].world);
+            if (area_.Contains(touches[0].world)) Answer(touches[0], nullptr);
+        } else if (touches.Count() == 2) {
+            for (int i = 0; i < 2; ++i) {
+                if (area_.Contains(touches[i].world)) Answer(touches[i], &touches[1 - i]);
+            }
         }
-        const float gap = Distance(finger_.Point(), other->finger_.Point());
-        if (state == FingerHold::State::Began) distance_ = other->distance_ = gap;
-        if (gap - distance_ >= kPull) levelS->Win();
     }
 
 private:
-    FingerHold finger_;
-    float distance_ = 0;  ///< Between the two fingers when the second took hold.
+    /// `partner` is the other touch, when there are two.
+    void Answer(const Touch& touch, const Touch* partner) {
+        constexpr float kPull = 0.8f;
+        const Vec2 point = touch.world;
+        if (touch.phase == TouchPhase::Began) {
+            isBeingHeld = true;
+            TapEffect::On(point);
+            isTouchTwo = other->isTouchTwo = false;
+            grip_ = point - Move->Position();
+            if (partner && other->isBeingHeld) {
+                isTouchTwo = other->isTouchTwo = true;
+                distance_ = other->distance_ = Distance(point, partner->world);
+            }
+        } else if (touch.phase == TouchPhase::Moved) {
+            if (partner && isTouchTwo) {
+                if (Distance(point, partner->world) - distance_ >= kPull) levelS->Win();
+            } else {
+                Move->SetPosition(point - grip_);
+            }
+        } else if (touch.IsEnding()) {
+            isBeingHeld = false;
+        }
+    }
+
+    Rect area_;
+    Vec2 grip_;
+    float distance_ = 0;  ///< Between the two fingers when the second end was taken.
 };
 BW_COMPONENT(N43_Item);
 

@@ -61,7 +61,9 @@ private:
 
     void Follow(Vec2 position) override {
         SetPosition(position);
-        if (Owner().ChildCount() > 0 && RubPast(kLoose)) item->Free();
+        if (Owner().ChildCount() == 0) return;
+        Rub();
+        if (time < kLoose) item->Free();
     }
 };
 BW_COMPONENT(N55_Box);

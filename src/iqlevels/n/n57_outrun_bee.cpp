@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <string>
 
+#include "engine/input/input.h"
 #include "engine/render/text_drawable.h"
 #include "iqkit/host/shared_hosts.h"
-#include "iqkit/input/fingers.h"
 #include "iqkit/teaser.h"
+#include "iqlevels/n/finger_ripples.h"
 
 namespace bw {
 
@@ -25,11 +27,11 @@ public:
 
     void Start() override { ShowTime(); }
 
+    /// The chase follows the first touch on the screen, whichever finger that is.
     void LateUpdate() override {
-        const FingerHold::State state = finger_.Update(kAnywhere, CanPlay());
-        if (!isDead_ && state != FingerHold::State::None && CanPlay())
-            Chase(state == FingerHold::State::Ended);
-        if (isDead_ && Input::Touches().empty()) Restart();
+        const List<Touch> touches = LevelTouches();
+        if (!isDead_ && !touches.empty() && CanPlay()) Chase(touches[0]);
+        if (isDead_ && touches.empty()) Restart();
     }
 
     void Restart() {
@@ -45,16 +47,18 @@ private:
     static constexpr float kReach = 0.7f;
     /// Seconds of holding within which the finger may still be lifted.
     static constexpr float kGrace = 0.5f;
-    static inline const Rect kAnywhere = Rect::Around({}, {1000, 1000});
 
-    void Chase(bool lifted) {
+    void Chase(const Touch& touch) {
         holdTime_ += Time::Delta();
-        SetPosition(Lerp(Position(), finger_.Point(), speed));
-        if (Distance(Position(), finger_.Point()) <= kReach) return EndRun(false);
+        SetPosition(Lerp(Position(), touch.world, std::clamp(speed, 0.f, 1.f)));
+        if (Distance(Position(), touch.world) <= kReach) return EndRun(false);
         timeAns -= Time::Delta();
         ShowTime();
-        if (timeAns < 1) return EndRun(true);
-        if (lifted && holdTime_ > kGrace) EndRun(false);
+        if (static_cast<int>(timeAns) <= 0) {
+            timeAns = 0;
+            return EndRun(true);
+        }
+        if (touch.IsEnding() && holdTime_ > kGrace) EndRun(false);
     }
 
     void EndRun(bool won) {
@@ -64,7 +68,6 @@ private:
 
     void ShowTime() { timeText->text = std::to_string(static_cast<int>(timeAns)); }
 
-    FingerHold finger_;
     float holdTime_ = 0;
     bool isDead_ = false;
 };

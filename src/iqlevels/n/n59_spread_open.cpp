@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "iqkit/host/shared_hosts.h"
-#include "iqkit/input/fingers.h"
 #include "iqkit/input/hosted_tap_item.h"
 #include "iqkit/order/order_record.h"
 #include "iqkit/teaser.h"
@@ -46,17 +46,24 @@ public:
 
     void Start() override { area_ = TouchRect(*boxCol, RectForm::Unscaled); }
 
+    /// The first two touches on the screen, both on it. The spread is measured from the moment the second
+    /// landed on it; one that landed elsewhere leaves the last measure as it was.
     void Update() override {
-        constexpr float kSpread = 1.3f;
-        if (!fingers_.Update() || !CanPlay()) return;
+        constexpr float kSpread = 0.3f;
+        const List<Touch> touches = LevelTouches();
+        if (!CanPlay() || touches.Count() != 2) return;
         RippleUnderFingers();
-        if (!area_.Contains(fingers_.First().world) || !area_.Contains(fingers_.Second().world)) return;
-        if (fingers_.Moved() && fingers_.Gap() > fingers_.StartGap() * kSpread) levelS->PreWin();
+        if (!area_.Contains(touches[0].world) || !area_.Contains(touches[1].world)) return;
+        const float gap = Distance(touches[0].screen, touches[1].screen);
+        if (touches[1].phase == TouchPhase::Began) firstDistance_ = gap;
+        const bool moved = touches[0].phase == TouchPhase::Moved || touches[1].phase == TouchPhase::Moved;
+        if (moved && gap > firstDistance_ && gap - firstDistance_ >= kSpread * firstDistance_)
+            levelS->PreWin();
     }
 
 private:
     Rect area_;
-    TwoFingers fingers_;
+    float firstDistance_ = 0;  ///< Pixels.
 };
 BW_COMPONENT(N59_Item);
 

@@ -57,27 +57,27 @@ private:
         p2->SetActive(burning);
     }
 
-    /// This frame's seconds; none while a hint is being read.
-    static float PlayedTime() { return CanPlay() ? Time::Delta() : 0; }
     void ShowSeconds(float seconds) { ShowText(*timeText, std::to_string(static_cast<int>(seconds))); }
 
     Sequence WaitToFireIE() {
         co_await Seconds(kFirstWait);
         for (float left = kCountdown; left > 0;) {
-            left = std::max(left - PlayedTime(), 0.f);
+            left = std::max(left - Time::Delta(), 0.f);
             ShowSeconds(left);
             co_await NextFrame();
         }
-        ShowText(*timeText, Localize("Teaser/FireStarts"));
+        ShowText(*timeText, "Start!");
         co_await Seconds(kStartShown);
         Fire();
         for (float survived = kStartShown; survived < kSurvivalTime;) {
-            survived = std::min(survived + PlayedTime(), kSurvivalTime);
+            // Only time under open play counts, so that reading a hint pauses the count instead of ending it.
+            if (CanPlay()) survived = std::min(survived + Time::Delta(), kSurvivalTime);
             ShowSeconds(survived);
             co_await NextFrame();
             if (isBurnt_) co_return;
         }
-        Win();
+        while (!CanPlay()) co_await NextFrame();
+        if (!isBurnt_) Win();
     }
 
     bool isBurnt_ = false;
@@ -121,7 +121,7 @@ private:
         if (!IsNear(*DesP, kReach)) return GoHome();
         canMove = false;
         GlideTo(*DesP, kGlideSeconds);
-        ShowText(*Owner().GetComponentInChildren<TextDrawable>(), Localize("Teaser/Protected"));
+        ShowText(*Owner().GetComponentInChildren<TextDrawable>(), "Protected");
         mouse->Protect();
     }
 };

@@ -28,8 +28,10 @@ public:
 
     static void Describe(Schema<N62_Item>& s) { s.Required("levelS", &N62_Item::levelS); }
 
+    /// Those still close to the holder, the stacked ones too, are fanned out again on every frame, so the
+    /// first few settle on one spot and the stack leans further only as it grows.
     void Update() override {
-        if (!CanPlay() || Stack().ChildCount() == 0 || Owner().IsWithin(Stack())) return;
+        if (!CanPlay() || Stack().ChildCount() == 0) return;
         if (DistanceTo(Stack()) <= kReach) Join();
     }
 
@@ -45,9 +47,11 @@ private:
     }
 
     bool AcceptsPress() const override { return CanPlay() && Stack().ChildCount() == 0; }
+    /// The one pressed first sits right on the holder.
     void OnGrab() override {
         Stack().SetPosition(Position());
-        Join();
+        Owner().SetParent(&Stack());
+        Owner().SetLocalPosition({});
     }
     void Follow(Vec2 position) override { Stack().SetPosition(position); }
     void OnDrop() override { levelS->Check(); }

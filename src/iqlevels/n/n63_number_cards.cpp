@@ -64,9 +64,10 @@ BW_COMPONENT(N63);
 
 namespace {
 
-/// Whether the only finger on the screen lifts inside the area on this frame, while the level may be played.
+/// Whether the only finger on the screen lifts inside the area on this frame. The cards do not ask the play
+/// gate: one let go of before it opens is recorded all the same. A press on the interface picks nothing.
 bool IsTapped(const Rect& area) {
-    if (!CanPlay() || Input::Touches().Count() != 1) return false;
+    if (Input::Touches().Count() != 1) return false;
     const Touch& touch = Input::Touches()[0];
     return touch.IsEnding() && area.Contains(touch.world) && !Input::IsOverInterface(touch.id);
 }
@@ -85,30 +86,30 @@ public:
 
     void Update() override {
         constexpr float kUpright = 0.2f;  // Within 23 degrees.
-        const bool twoFingers = fingers_.Update();
-        if (Input::Touches().empty()) rotating = false;
-        if (!CanPlay()) return;
-        RippleUnderFingers();
-        if (isSelected_) return;
-        if (twoFingers) {
-            Turn();
-        } else if (!rotating && IsTapped(area_)) {
+        const List<Touch> touches = LevelTouches();
+        if (touches.empty()) rotating = false;
+        if (touches.Count() <= 2) RippleUnderFingers();
+        if (touches.Count() == 2) {
+            Turn(touches);
+        } else if (!rotating && !isSelected_ && IsTapped(area_)) {
             isSelected_ = levelS->Get(std::abs(Owner().QuaternionZ()) <= kUpright ? 6 : 9, Owner());
         }
     }
 
 private:
-    void Turn() {
-        if (!area_.Contains(fingers_.First().world)) return;
-        if (rotating && !fingers_.JustBegan()) {
-            if (twist_.Step(fingers_, Owner())) Log("{}", Owner().QuaternionZ());
-        } else {
-            rotating = twist_.Begin(fingers_);
+    /// A twist whose first touch is on the card goes on from where the last one left off, as long as a finger
+    /// has stayed down.
+    void Turn(const List<Touch>& touches) {
+        if (!area_.Contains(touches[0].world)) return;
+        const Vec2 line = TouchLine(touches);
+        if (!rotating) {
+            rotating = twist_.Begin(line);
+        } else if (twist_.Step(line, Owner())) {
+            Log("{}", Owner().QuaternionZ());
         }
     }
 
     Rect area_;
-    TwoFingers fingers_;
     Twist twist_;
     bool isSelected_ = false;
 };
@@ -130,6 +131,7 @@ public:
     void Start() override { area_ = TouchRect(Owner(), RectForm::Unscaled); }
 
     void Update() override {
+        if (const List<Touch> touches = LevelTouches(); touches.Count() == 1) TapEffect::On(touches[0].world);
         if (!isSelected_ && !itemRotate->rotating && val != 6 && IsTapped(area_))
             isSelected_ = levelS->Get(val, Owner());
     }

@@ -21,9 +21,14 @@ private:
 
     void Follow(Vec2 position) override {
         SetPosition(position);
-        if (!RubPast(isTouchRightPosition ? kWinsAt : kLosesAt)) return;
-        if (isTouchRightPosition) GetComponent<SpriteRenderer>()->sprite = winSpr;
-        levelS->Judge(isTouchRightPosition);
+        if (!isTouchRightPosition) {
+            if (RubPast(kLosesAt)) levelS->Lose();
+            return;
+        }
+        Rub();
+        if (time >= kWinsAt) return;
+        GetComponent<SpriteRenderer>()->sprite = winSpr;
+        levelS->Win();
     }
 };
 BW_COMPONENT(N64_Item);

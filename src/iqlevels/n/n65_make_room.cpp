@@ -1,9 +1,10 @@
 #include <limits>
 
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
-#include "iqkit/input/fingers.h"
 #include "iqkit/teaser.h"
+#include "iqlevels/n/finger_ripples.h"
 
 namespace bw {
 
@@ -29,15 +30,24 @@ public:
 
     void Start() override { area_ = TouchRect(Owner(), RectForm::Unscaled); }
 
+    /// The first two touches on the screen, whichever fingers those are.
     void LateUpdate() override {
-        if (!fingers_.Update() || !CanPlay() || isBigger) return;
-        const Touch& first = fingers_.First();
-        const Touch& second = fingers_.Second();
-        if (fingers_.JustBegan()) canDoAction_ = area_.Contains(first.world) && area_.Contains(second.world);
+        const List<Touch> touches = LevelTouches();
+        if (touches.Count() < 2 || !CanPlay() || isBigger) {
+            canDoAction_ = false;
+            return;
+        }
+        const Touch& first = touches[0];
+        const Touch& second = touches[1];
+        const float gap = Distance(first.screen, second.screen);
+        if (first.phase == TouchPhase::Began || second.phase == TouchPhase::Began) {
+            if (area_.Contains(first.world) && area_.Contains(second.world)) canDoAction_ = true;
+            firstDistance_ = gap;
+        }
         // The container is small, so the second finger may pull from anywhere.
         const bool pulls =
             second.phase == TouchPhase::Moved || (first.phase == TouchPhase::Moved && canDoAction_);
-        if (!pulls || fingers_.SpreadPixels() < 1) return;
+        if (!pulls || gap <= firstDistance_ || gap - firstDistance_ < 1) return;
         anim->Play("win");
         isBigger = true;
     }
@@ -47,9 +57,9 @@ public:
     }
 
 private:
-    TwoFingers fingers_;
     Rect area_;
     bool canDoAction_ = false;  ///< Both fingers landed on it.
+    float firstDistance_ = 0;   ///< Pixels.
 };
 BW_COMPONENT(N65_Item);
 

@@ -26,7 +26,7 @@ public:
 
     void Update() override {
         constexpr int kFingersNeeded = 3;
-        if (!CanPlay()) return listFirstPos_.clear();
+        if (!CanPlay()) return;
         for (const Touch& touch : Input::Touches()) {
             if (!BeginsIn(touch, area_)) continue;
             TapEffect::On(touch.world);
@@ -49,7 +49,8 @@ public:
 private:
     Rect area_;
     float minDis_ = 0;
-    List<Pointer> listFirstPos_;  ///< Each finger as it landed.
+    /// Each finger as it landed, told apart by its id, so that a finger elsewhere spoils nothing.
+    List<Pointer> listFirstPos_;
 };
 BW_COMPONENT(N69_Rock);
 

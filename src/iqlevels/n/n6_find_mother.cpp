@@ -1,6 +1,6 @@
 #include "engine/animation/animator.h"
-#include "iqkit/input/fingers.h"
 #include "iqkit/teaser.h"
+#include "iqlevels/n/finger_ripples.h"
 #include "iqlevels/n/tap_to_win.h"
 
 namespace bw {
@@ -26,14 +26,21 @@ public:
 
     static void Describe(Schema<N6_PanV2>& s) { s.Required("anim", &N6_PanV2::anim); }
 
+    /// The first two touches on the screen, whichever fingers those are; the pinch is measured from the
+    /// moment the second landed.
     void LateUpdate() override {
-        if (!fingers_.Update() || !CanPlay()) return;
-        TapEffect::On(fingers_.Second().world);
-        if (fingers_.Moved() && fingers_.SpreadPixels() <= -1) anim->Play("win");
+        const List<Touch> touches = LevelTouches();
+        if (touches.Count() < 2 || !CanPlay()) return;
+        TapEffect::On(touches[0].world);
+        TapEffect::On(touches[1].world);
+        const float gap = Distance(touches[0].screen, touches[1].screen);
+        if (touches[1].phase == TouchPhase::Began) firstDistance_ = gap;
+        const bool moved = touches[0].phase == TouchPhase::Moved || touches[1].phase == TouchPhase::Moved;
+        if (moved && gap < firstDistance_ && firstDistance_ - gap >= 1) anim->Play("win");
     }
 
 private:
-    TwoFingers fingers_;
+    float firstDistance_ = 0;  ///< Pixels.
 };
 BW_COMPONENT(N6_PanV2);
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/physics/collider.h"
 #include "iqkit/teaser.h"
 #include "iqlevels/n/drop_counter.h"
@@ -33,8 +35,6 @@ private:
     static constexpr float kReach = 0.5f;
     static constexpr float kGlideSeconds = 0.35f;
 
-    bool AcceptsPress() const override { return CanPlay() && !isPlaced_; }
-
     /// Each axis grows by the same amount, so that a snowball keeps its shape until it is full size.
     void Follow(Vec2 position) override {
         SetPosition(position);
@@ -45,15 +45,15 @@ private:
         Owner().SetLocalScale(isMaxScale ? Vec2{maxScale, maxScale} : scale + Vec2{growth, growth});
     }
 
+    /// A placed one may be picked up again, but it is one thing in place however often it is put there.
     void OnDrop() override {
-        isPlaced_ = isMaxScale && DistanceTo(*desP) <= kReach;
-        if (!isPlaced_) return GoHome();
-        levelS->Get();
+        if (!isMaxScale || DistanceTo(*desP) > kReach) return GoHome();
+        if (!std::exchange(isCounted_, true)) levelS->Get();
         GlideTo(*desP, kGlideSeconds);
     }
 
     Rect growthArea_;
-    bool isPlaced_ = false;
+    bool isCounted_ = false;
 };
 BW_COMPONENT(N72_Item);
 

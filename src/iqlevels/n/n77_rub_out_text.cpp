@@ -24,14 +24,12 @@ public:
         s.Optional("eraser", &N77_Item::eraser);
     }
 
-    void OnLoad() override {
-        if (!GetComponent<TextDrawable>()) throw Fault("there is no text to rub out");
-    }
     void Start() override { area_ = TouchRect(Owner()); }
     bool IsIn(Vec2 point) const { return area_.Contains(point); }
 
     void Update() override {
-        if (!CanPlay() || Input::Touches().empty()) return Lift();
+        // A rub that the play gate interrupts goes on when it opens again.
+        if (!CanPlay() || Input::Touches().empty()) return;
         const Touch& touch = Input::Touches()[0];
         if (!lastP_ && IsIn(touch.world)) {
             lastP_ = touch.world;
@@ -55,13 +53,16 @@ private:
         if (eraser) eraser->SetActive(false);
     }
 
+    /// Without a text there is nothing to rub out, and the level cannot be won.
     void Fade() {
         constexpr float kRounding = 1e-4f;
-        float& ink = GetComponent<TextDrawable>()->color.a;
+        const Ref<TextDrawable> text = GetComponent<TextDrawable>();
+        if (!text || text->color.a <= 0) return;
+        float& ink = text->color.a;
         ink -= eraseAmount;
         if (ink > kRounding) return;
         ink = 0;
-        levelS->Win();
+        if (CanPlay()) levelS->Win();
     }
 
     Rect area_;

@@ -16,9 +16,14 @@ public:
 protected:
     /// Counts one frame of rubbing, and tells whether that took `time` below the mark.
     bool RubPast(float mark) {
-        constexpr float kWearPerSecond = 0.5f;
-        const float before = std::exchange(time, time - kWearPerSecond * Time::Delta());
+        const float before = time;
+        Rub();
         return before >= mark && time < mark;
+    }
+    /// Counts one frame of rubbing.
+    void Rub() {
+        constexpr float kWearPerSecond = 0.5f;
+        time -= kWearPerSecond * Time::Delta();
     }
 };
 

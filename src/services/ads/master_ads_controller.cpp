@@ -182,20 +182,24 @@ void MasterAdsController::ShowRewardedVideo() {
 }
 
 void MasterAdsController::ServeRewardedVideo() {
-    const Ref<IAdsController> loaded = std::exchange(currentLoadedRewardCtr, nullptr);
-    if (!loaded && rewardedAdWaitTime_ <= kLoadGrace) {
-        rewardedAdWaitTime_ += Time::Delta();
-        return;
-    }
-    showReward_ = false;
-    rewardedAdWaitTime_ = 0;
-    if (loaded && loaded->ShowRewardedVideo()) {
+    if (const Ref<IAdsController> loaded = std::exchange(currentLoadedRewardCtr, nullptr)) {
+        // A video that the controller refuses to show leaves the request pending, without an answer.
+        loaded->ShowRewardedVideo();
+        showReward_ = false;
         SetRewardUser();
         return;
     }
+    // The time is kept until a video fails to come, so what was collected before one came shortens the next
+    // wait.
+    if (rewardedAdWaitTime_ <= kLoadGrace) {
+        rewardedAdWaitTime_ += Time::Delta();
+        return;
+    }
+    rewardedAdWaitTime_ = 0;
+    showReward_ = false;
     masterControl->CheckInternet([](bool connected) {
-        const Ref<UINoInternetPanel> panel = UINoInternetPanel::instance;
-        if (!connected && panel && !panel->IsShown()) panel->SetUp();
+        if (const Ref<UINoInternetPanel> panel = UINoInternetPanel::instance; !connected && panel)
+            panel->SetUp();
     });
     OnFail();
 }
@@ -236,7 +240,10 @@ bool MasterAdsController::ShowBanner() {
 }
 
 void MasterAdsController::ServeBanner() {
-    if ((bannerAdWaitTime_ += Time::Delta()) < kBannerDelay) return;
+    if (bannerAdWaitTime_ < kBannerDelay) {
+        bannerAdWaitTime_ += Time::Delta();
+        return;
+    }
     showBanner_ = false;
     bannerAdWaitTime_ = 0;
     (currentLoadedBannerCtr ? currentLoadedBannerCtr : adsControllers_.back())->ShowBanner();

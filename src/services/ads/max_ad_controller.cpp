@@ -55,10 +55,12 @@ void MaxAdController::StartNetwork() {
 
 void MaxAdController::Update() {
     if (std::exchange(isOnReward_, false)) masterAdsController_->OnRewarded();
-    for (const AdImpression& impression : std::exchange(paid_, {})) {
-        if (FireBaseManager::Instance) FireBaseManager::Instance->OnPaidEvent(impression);
-        if (AdjustManager::Instance) AdjustManager::Instance->TrackAdRevenue(impression);
-    }
+    for (const auto& [format, impression] : std::exchange(paid_, {})) ReportRevenue(impression);
+}
+
+void MaxAdController::ReportRevenue(const AdImpression& impression) {
+    if (FireBaseManager::Instance) FireBaseManager::Instance->OnPaidEvent(impression);
+    if (AdjustManager::Instance) AdjustManager::Instance->TrackAdRevenue(impression);
 }
 
 void MaxAdController::OnAppPause(bool paused) {
@@ -131,8 +133,12 @@ bool MaxAdController::IsInterstitialReady() {
 
 bool MaxAdController::ShowInterstitial() {
     if (!active) return false;
-    if (!network->IsInitialized()) StartNetwork();
-    if (!network->IsInitialized() || !IsInterstitialReady()) {
+    if (!network->IsInitialized()) {
+        StartNetwork();
+        masterAdsController_->InterstitialCallback(false);
+        return false;
+    }
+    if (!IsInterstitialReady()) {
         masterAdsController_->InterstitialCallback(false);
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "engine/device/date_time.h"
@@ -47,6 +48,7 @@ private:
     void OnInterstitialEvent(const AdReport& report);
     void OnRewardedEvent(const AdReport& report);
     void OnOpenEvent(const AdReport& report);
+    static void ReportRevenue(const AdImpression& impression);
 
     Ref<MasterAdsController> masterAdsController_;
     std::function<void()> onReady_;
@@ -58,7 +60,8 @@ private:
 
     // Reported on the next frame.
     bool isOnReward_ = false;
-    List<AdImpression> paid_;
+    /// One for each kind but the banner, whose revenue is reported at once; a second replaces the first.
+    std::map<AdFormat, AdImpression> paid_;
 };
 
 }  // namespace bw

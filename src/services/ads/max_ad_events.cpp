@@ -33,7 +33,7 @@ void MaxAdController::OnBannerEvent(const AdReport& report) {
             break;
         case AdEvent::Paid:
             Log("Banner ad revenue paid");
-            paid_.push_back(report.ad);
+            ReportRevenue(report.ad);
             break;
         default: break;
     }
@@ -67,7 +67,7 @@ void MaxAdController::OnInterstitialEvent(const AdReport& report) {
             break;
         case AdEvent::Paid:
             Log("Interstitial revenue paid");
-            paid_.push_back(report.ad);
+            paid_[report.ad.format] = report.ad;
             break;
         default: break;
     }
@@ -91,8 +91,9 @@ void MaxAdController::OnRewardedEvent(const AdReport& report) {
             break;
         case AdEvent::DisplayFailed:
             Log("Rewarded ad failed to display with error code: {}", report.error);
-            MasterControl::IsShowingAds = false;
             masterAdsController_->OnFail();
+            MasterControl::IsShowingAds = false;
+            LoadRewardedVideo();
             break;
         case AdEvent::Clicked: Log("Rewarded ad clicked"); break;
         case AdEvent::Rewarded:
@@ -107,7 +108,7 @@ void MaxAdController::OnRewardedEvent(const AdReport& report) {
             break;
         case AdEvent::Paid:
             Log("Rewarded ad revenue paid");
-            paid_.push_back(report.ad);
+            paid_[report.ad.format] = report.ad;
             break;
     }
 }
@@ -138,7 +139,7 @@ void MaxAdController::OnOpenEvent(const AdReport& report) {
         case AdEvent::Paid:
             Log("Recorded ad impression");
             Log("Received paid event. (currency: USD, value: {}", report.ad.revenue);
-            paid_.push_back(report.ad);
+            paid_[report.ad.format] = report.ad;
             break;
         default: break;
     }

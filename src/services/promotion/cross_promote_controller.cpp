@@ -30,7 +30,7 @@ void CrossPromoteController::Describe(Schema<CrossPromoteController>& s) {
 
 void CrossPromoteController::Start() {
     Instance = this;
-    demoButton->SetActive(MasterControl::Instance->isShowDebugAd);
+    demoButton->SetActive(true);
     Init();
     StartSequence(DoCheckInternet());
 }
@@ -47,7 +47,7 @@ void CrossPromoteController::Init() {
 
 void CrossPromoteController::SetUp() {
     if (isConnected || MasterControl::Instance->adsController->currentLoadedInterstitialCtr) return;
-    if (!AdInterPanel::Instance || AdInterPanel::Instance->IsShown()) return;
+    if (!AdInterPanel::Instance) return;
     if (!OfferFirstEligible()) {
         for (const GameData& app : game.list) {
             Prefs::SetInt(app.ClickCountKey(), 0);

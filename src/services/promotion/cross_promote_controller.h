@@ -13,7 +13,7 @@ public:
 
     std::string defaultData;       ///< The list to use when the remote configuration has left none.
     List<Sprite> defaultAdAssets;  ///< Built-in pictures, by `GameData::id`.
-    Ref<Object> demoButton;        ///< Calls `SetUp`; for developers only.
+    Ref<Object> demoButton;        ///< Calls `SetUp`; drawn over every screen.
     GameList game;
     bool isConnected = true;  ///< Its own last request went through.
 
