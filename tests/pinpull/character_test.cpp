@@ -126,6 +126,56 @@ dynamic: [{use: hero, at: [-1.5, -3.45]}, {use: bomb_chest, at: [0, -3.45]}, {us
     EXPECT_FALSE(Hero().isActive);
 }
 
+TEST_F(CharacterTest, AnyChestThatSinksInMagmaLosesTheLevel) {
+    for (const char* prefab : {"chest", "bomb_chest"}) {
+        Open(fmt::format("dynamic: [{{use: {}, name: C, at: [0, -3.45]}}]", prefab));
+        Play("wait 0.1");
+        Throw("Magma", 1, {0, -2.5f}, {0, -2}, true);
+        Play("wait 0.5");
+        EXPECT_FALSE(Thing("C").IsActive()) << prefab;
+        EXPECT_EQ(Results(), "") << prefab << ": the result comes a second later";
+        Play("wait 1.5");
+        EXPECT_EQ(Results(), "L") << prefab;
+        Flow().results.clear();
+    }
+}
+
+TEST_F(CharacterTest, AChestTippedOverTenDegreesTurnsUprightWhileItOpens) {
+    // Held in place, so that only the opening turns it.
+    Open("dynamic: [{use: chest, at: [0, -2.5], Rigidbody: {type: Kinematic}}]");
+    const struct {
+        float angle;
+        bool rights;
+    } cases[] = {{90, true}, {12, true}, {8, false}, {348, true}, {352, false}};
+    for (const auto [angle, rights] : cases) {
+        Retry();
+        TreasureChest& chest = Part<TreasureChest>("Chest");
+        chest.Owner().SetAngle(angle);
+        chest.Ferrow();
+        Play("wait 1");
+        if (rights) {
+            EXPECT_LE(chest.Owner().LocalAngle(), 5) << angle;
+        } else {
+            EXPECT_NEAR(chest.Owner().LocalAngle(), angle, 0.01f) << angle;
+        }
+        EXPECT_TRUE(chest.isOpened);
+    }
+}
+
+TEST_F(CharacterTest, TheDeadTurnToABlowButTheHeroDoesNot) {
+    Open(R"(
+walls: [[[-1, 3], [-1, -3.6]], [[1, 3], [1, -3.6]]]
+dynamic: [{use: hero, at: [-1.5, -3.45]}, {use: princess, at: [0, -3.45]}, {use: spider, at: [1.5, -3.45]}])");
+    for (const char* name : {"Hero", "Princess", "Spider"}) {
+        Character& victim = Who(name);
+        victim.Die2();
+        ASSERT_TRUE(victim.isDead) << name;
+        const float facing = victim.Facing();
+        victim.Kill(victim.Centre() + Vec2{-facing, 0});
+        EXPECT_EQ(victim.Facing(), std::string_view(name) == "Hero" ? facing : -facing) << name;
+    }
+}
+
 TEST_F(CharacterTest, AClosedBombChestKillsTheHeroAndAnOpenOneDoesNotStopHim) {
     Open(
         "dynamic: [{use: hero, at: [-1, -3.45]}, {use: bomb_chest, at: [0, -3.45]}, {use: chest, at: [1.5, "

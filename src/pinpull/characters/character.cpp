@@ -32,7 +32,6 @@ void Character::Describe(Schema<Character>& s) {
 }
 
 void Character::Kill(Vec2 pos) {
-    if (isDead) return;
     FaceTowards(pos);
     CallLater("Die2", kBlowSeconds);
 }

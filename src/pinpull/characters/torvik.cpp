@@ -179,6 +179,10 @@ void Torvik::LookAround() {
     PlayLooped(Armed("run"));
 }
 
+void Torvik::Kill(Vec2 pos) {
+    if (!isDead) Character::Kill(pos);
+}
+
 void Torvik::Kill(Character& other) {
     if (isDead) return;
     if (!isCarryingSword) return Kill(other.Centre());
