@@ -42,7 +42,7 @@ void GoldMap::SetUp(int number) {
     chest = dynamicContent->GetComponentInChildren<WeightChest>();
     scrollable_ = Top() >= kScrollingHeight;
     GameUI::Instance->SetScroll(scrollable_);
-    if (scrollable_) OpenAt(Top());
+    if (scrollable_) OpenAt(target->LocalPosition());
 }
 
 void GoldMap::Update() {
@@ -60,7 +60,7 @@ void GoldMap::Update() {
 }
 
 void GoldMap::Follow() {
-    const float height = Clamp(followTarget->LocalPosition().y, 0.f, Top());
+    const float height = std::max(followTarget->LocalPosition().y, 0.f);
     StepCamera(height);
     scrollValue_ = 1 - height / Top();
     GameUI::Instance->SetScrollValueWithoutNotify(scrollValue_);
