@@ -94,7 +94,7 @@ dynamic:
   - {use: pin, from: [1.5, 2], to: [-2.5, 2]})");
     EXPECT_LT(CameraHeight(), 1);
     Play("wait 3");
-    EXPECT_GT(CameraHeight(), 5.5f) << "after the pan it follows the gold, even above the view";
+    EXPECT_NEAR(CameraHeight(), 5, 0.05f);
     Again();
     EXPECT_EQ(CameraHeight(), 5);
     const Canvas& hud = *Canvas::Of(GameUI::Instance->Owner());

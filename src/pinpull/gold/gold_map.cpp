@@ -60,7 +60,7 @@ void GoldMap::Update() {
 }
 
 void GoldMap::Follow() {
-    const float height = std::max(followTarget->LocalPosition().y, 0.f);
+    const float height = Clamp(followTarget->LocalPosition().y, 0.f, Top());
     StepCamera(height);
     scrollValue_ = 1 - height / Top();
     GameUI::Instance->SetScrollValueWithoutNotify(scrollValue_);
