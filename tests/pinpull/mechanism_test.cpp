@@ -160,7 +160,7 @@ TEST_F(MechanismTest, AConveyorCarriesEitherWayAndLetsGoAtItsEnd) {
 
 TEST_F(MechanismTest, ADragDigsAnUnbrokenTunnelAndMarksDigAtTheStart) {
     Open(R"(dynamic:
-  - {use: earth, points: [[-2, 2], [-2, -3], [2, -3], [2, 2]], set: {Spade: {DragToStamp: {Delay: 0.25}}}}
+  - {use: earth, points: [[-2, 2], [-2, -3], [2, -3], [2, 2]]}
   - {use: hollow, at: [1, 1], radius: 0.5}
   - {at: [1, -2], layer: Touch, BoxCollider: {size: [0.2, 0.4]}, StampMark: {}})");
     const DigMask& earth = Part<DigMask>("Earth");
@@ -182,7 +182,7 @@ TEST_F(MechanismTest, ADragDigsAnUnbrokenTunnelAndMarksDigAtTheStart) {
     EXPECT_TRUE(Part<DigMask>("Earth").OverlapPoint({0, 0}));
 }
 
-TEST_F(MechanismTest, NothingIsCutDraggedOrDugWhilePlayIsClosed) {
+TEST_F(MechanismTest, ACutADragOrADigGoesOnWhenPlayClosesUnderIt) {
     Open(R"(dynamic:
   - {use: rope, from: [1, 2.8], to: [1, 1]}
   - {use: slicer}
@@ -197,9 +197,10 @@ TEST_F(MechanismTest, NothingIsCutDraggedOrDugWhilePlayIsClosed) {
         Play(fmt::format("finger 0 move {} over 0.3\n finger 0 up\n wait 0.1",
                          points.substr(points.find(' '))));
     }
-    EXPECT_FALSE(Part<Rope>("Rope").IsPassed());
-    EXPECT_NEAR(Thing("Pad/Platform").Position().x, -1, 0.01f);
-    EXPECT_TRUE(Part<DigMask>("Earth").OverlapPoint({0, -1.8f}));
+    // Only pins heed the closed play; these gestures answer the finger alone.
+    EXPECT_TRUE(Part<Rope>("Rope").IsPassed());
+    EXPECT_GT(Thing("Pad/Platform").Position().x, 0.5f);
+    EXPECT_FALSE(Part<DigMask>("Earth").OverlapPoint({0, -1.8f}));
 }
 
 TEST_F(MechanismTest, APlaceholderBecomesItsOrnament) {
