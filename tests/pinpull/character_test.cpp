@@ -176,7 +176,7 @@ dynamic: [{use: hero, at: [-1.5, -3.45]}, {use: princess, at: [0, -3.45]}, {use:
     }
 }
 
-TEST_F(CharacterTest, AClosedBombChestKillsTheHeroAndAnOpenOneDoesNotStopHim) {
+TEST_F(CharacterTest, AClosedBombChestKillsTheHeroAndAnOpenOneStopsHimForGood) {
     Open(
         "dynamic: [{use: hero, at: [-1, -3.45]}, {use: bomb_chest, at: [0, -3.45]}, {use: chest, at: [1.5, "
         "-3.45]}]");
@@ -187,10 +187,10 @@ TEST_F(CharacterTest, AClosedBombChestKillsTheHeroAndAnOpenOneDoesNotStopHim) {
     Retry();
     Part<TreasureChest>("BombChest").Ferrow();
     Thing("BombChest").SetPosition({-0.42f, -3.45f});
-    Play("wait 0.5");
-    Thing("BombChest").SetActive(false);
     Play("wait 4");
-    EXPECT_EQ(Results(), "LW");
+    EXPECT_FALSE(Hero().isDead);
+    EXPECT_FALSE(Hero().isActive);
+    EXPECT_EQ(Results(), "L");
 }
 
 TEST_F(CharacterTest, AGoblinKillsUnlessItDiesInMidSwingOrMeetsTheSword) {
@@ -266,12 +266,13 @@ TEST_F(CharacterTest, ASwordThatKillsTheHeroIsNotPickedUp) {
     EXPECT_TRUE(Thing("Sword").IsActive());
 }
 
-TEST_F(CharacterTest, AHeroKilledInADuelDoesNotFinishHisBlow) {
+TEST_F(CharacterTest, AHeroKilledInADuelStillLandsHisBlow) {
     Open("dynamic: [{use: hero, at: [-0.5, -3.45], sword: true}, {use: goblin, at: [0.5, -3.45]}]");
     UntilPlaying("Hero", "kill_sword2");
     Hero().Burn();
     Play("wait 1.5");
-    EXPECT_FALSE(Who("Goblin").isDead);
+    EXPECT_TRUE(Who("Goblin").isDead);
+    EXPECT_FALSE(Hero().isActive);
 }
 
 TEST_F(CharacterTest, TheGoldGoblinLosesTheLevelByOpeningTheChest) {
