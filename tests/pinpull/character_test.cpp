@@ -244,18 +244,20 @@ TEST_F(CharacterTest, ASpiderOnAThreadSetsOffAfterItsDelay) {
     EXPECT_NEAR(Thing("Thread").Position().y, -2, 0.2f);
 }
 
-TEST_F(CharacterTest, AnArcherShootsTheHeroUnlessItDiesWhileDrawing) {
+TEST_F(CharacterTest, AnArcherShootsTheHeroEvenIfItDiesWhileDrawing) {
     Open("dynamic: [{use: hero, at: [-1.5, -3.45]}, {use: archer, at: [1.5, -3.45]}]");
     Play("wait 3.5");
     EXPECT_EQ(Results(), "L");
 
+    // Its death wins the level, but the arrow on the string still flies, and kills within the second.
     Retry();
     UntilPlaying("Archer", "shoot");
     Who("Archer").Die2();
     Play("wait 0.6");
-    EXPECT_TRUE(FindComponents<Arrow>().empty());
+    EXPECT_FALSE(FindComponents<Arrow>().empty());
     Play("wait 1");
-    EXPECT_EQ(Results(), "LW");
+    EXPECT_TRUE(Hero().isDead);
+    EXPECT_EQ(Results(), "LL");
 }
 
 TEST_F(CharacterTest, ASwordThatKillsTheHeroIsNotPickedUp) {
