@@ -15,9 +15,8 @@ namespace bw {
 namespace {
 
 constexpr float kRunSpeed = 1;
-// Less than this between two samples 0.2 s apart counts as held up. Standing on loose rubble he jitters by a
-// few thousandths, so a smaller figure would leave him there for good.
-constexpr float kStuckDistance = 0.02f;
+/// Less than this between two samples 0.2 s apart counts as held up.
+constexpr float kStuckDistance = 0.002f;
 constexpr float kHopImpulse = 6;
 constexpr float kHopGap = 0.5f;
 constexpr float kPathHopImpulse = 1;
