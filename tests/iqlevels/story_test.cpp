@@ -38,7 +38,9 @@ const Story kStories[] = {
     {"AllPointsCoveredWinsOutsideTheBox", "level Xmas:12\nwait 1\ndrag Moon Sun@0.4,0 over 3", "W"},
     {"HalfAnEclipseIsNone", "level Xmas:12\nwait 1\ndrag Moon Sun@-0.8,0", ""},
     {"ATapIsNoPull", "level Xmas:11\nwait 1\ntap LeftFir@0.3,1.5\ntap RightFir@-0.3,1.5", ""},
+    // Every set-up switches the shake detector off: these two stories switch it on for their shake.
     {"AShakeSnowsABeard", "level Xmas:3\nwait 1\nshake", "W"},
+    {"AShakeEndsTheDream", "level IQ:83\nwait 1\nshake", "W"},
 
     {"LeavingABoxEmptiesItWhateverElseLiesThere",
      "level Xmas:47\nwait 1\ndrag Hat RabbitBox\ndrag Carrot RabbitBox\ndrag RabbitBox SnowmanBox\n"
