@@ -28,6 +28,8 @@ const Story kStories[] = {
     {"AMachineWithoutABatteryHasAPercentage",
      "battery Unknown -1\nlevel IQ:27\nwait 1\ntap InputField\ntype 73\nkey enter", "W"},
     {"APinchIsNoSpread", "level Xmas:17\nwait 1\npinch 0,-2.2 3 1", ""},
+    {"FingersDownDuringTheOpeningMustStillSpread",
+     "level Xmas:17\nfinger 1 down -1.5,-2.2\nfinger 2 down 1.5,-2.2\nwait 1.5\nfinger 2 move 0.5,-2.2", ""},
 
     {"ATapPlacesTheCloudBehindTheClosedGate", "level IQ:3\nwait 1\ntap Gloom", "W"},
     {"AnyDropBeforeTheOpeningPutsTheSignUp", "level IQ:33\nwait 0.2\ntap Melon", "W"},
