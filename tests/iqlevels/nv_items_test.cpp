@@ -54,6 +54,15 @@ const Attempt kAttempts[] = {
     {"TheRoadDoesNotTiltUphill", "IQ:175",
      "finger 1 down -1.2,-2.2\nfinger 2 down 1.2,-2.2\nfinger 1 move -1.2,-3.1 over 0.3", ""},
     {"APinchDoesNotStretchThePin", "IQ:176", "pinch 0,0.6 1.8 0.6\ntap Ball", "L"},
+    // Road and pin take exactly two fingers: a third lets go of them until two are put down afresh.
+    {"AThirdFingerLetsGoOfTheRoad", "IQ:175",
+     "finger 1 down -1.2,-2.2\nfinger 2 down 1.2,-2.2\nfinger 3 down 0,1.5\nfinger 3 up\n"
+     "finger 2 move 1.2,-3.1 over 0.4",
+     ""},
+    {"ThreeFingersDoNotStretchThePin", "IQ:176",
+     "finger 1 down -0.3,0.6\nfinger 2 down 0.3,0.6\nfinger 3 down 0,-1.5\nfinger 2 move 0.9,0.6 over 0.3\n"
+     "finger 3 up\nfinger 2 up\nfinger 1 up\ntap Ball",
+     "L"},
     {"TinyRubsEraseNothing", "Xmas:20", "repeat 6 drag -0.15,-2 0.15,-2 -0.15,-2", ""},
     {"EveryPatchMustBeRubbedOff", "IQ:177", "repeat 3 drag Brow@-0.4,0 Brow@0.4,0 Brow@-0.4,0", ""},
     {"AShotSomewhatTooSteepStillHits", "IQ:178", "tap 1.8,-1\ntap Ball", "W"},

@@ -28,6 +28,8 @@ const Story kStories[] = {
     {"AMachineWithoutABatteryHasAPercentage",
      "battery Unknown -1\nlevel IQ:27\nwait 1\ntap InputField\ntype 73\nkey enter", "W"},
     {"APinchIsNoSpread", "level Xmas:17\nwait 1\npinch 0,-2.2 3 1", ""},
+    {"FingersDownDuringTheOpeningMustStillSpread",
+     "level Xmas:17\nfinger 1 down -1.5,-2.2\nfinger 2 down 1.5,-2.2\nwait 1.5\nfinger 2 move 0.5,-2.2", ""},
 
     {"ATapPlacesTheCloudBehindTheClosedGate", "level IQ:3\nwait 1\ntap Gloom", "W"},
     {"AnyDropBeforeTheOpeningPutsTheSignUp", "level IQ:33\nwait 0.2\ntap Melon", "W"},
@@ -38,7 +40,9 @@ const Story kStories[] = {
     {"AllPointsCoveredWinsOutsideTheBox", "level Xmas:12\nwait 1\ndrag Moon Sun@0.4,0 over 3", "W"},
     {"HalfAnEclipseIsNone", "level Xmas:12\nwait 1\ndrag Moon Sun@-0.8,0", ""},
     {"ATapIsNoPull", "level Xmas:11\nwait 1\ntap LeftFir@0.3,1.5\ntap RightFir@-0.3,1.5", ""},
+    // Every set-up switches the shake detector off: these two stories switch it on for their shake.
     {"AShakeSnowsABeard", "level Xmas:3\nwait 1\nshake", "W"},
+    {"AShakeEndsTheDream", "level IQ:83\nwait 1\nshake", "W"},
 
     {"LeavingABoxEmptiesItWhateverElseLiesThere",
      "level Xmas:47\nwait 1\ndrag Hat RabbitBox\ndrag Carrot RabbitBox\ndrag RabbitBox SnowmanBox\n"
