@@ -29,13 +29,12 @@ bool FollowMainCamera(Camera& liquid, Material& material) {
     return true;
 }
 
-/// The surface can show only where some drop's spot lies; round that, the shader reads the field a little to
-/// the sides and, for the swell, above and below, and the half-size picture blurs each spot by a texel or
-/// two.
-constexpr float kSurfaceMargin = 0.25f;
+/// The surface shows only where the field is dense enough at the pixel itself, which is within some drop's
+/// spot; the half-size picture blurs a spot by a texel or two round that, some 0.02 units.
+constexpr float kSurfaceMargin = 0.08f;
 /// The side of the cells that the drawn parts are made of: fine enough to follow the pools' shapes, coarse
 /// enough that they stay a few dozen rectangles.
-constexpr float kSurfaceCell = 0.25f;
+constexpr float kSurfaceCell = 0.2f;
 
 /// Where the shown drops' spots lie within the view, with that margin. A picture read upside down shows them
 /// mirrored, unless the device really did hand it over turned, so then both places are drawn.
