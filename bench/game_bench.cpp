@@ -74,8 +74,13 @@ void LevelSetUp(benchmark::State& state) {
             times.emplace_back(SecondsOf([&] { playtest.OpenLevel(level); }), LevelName(level));
         }
     }
+    const auto xmas =
+        std::ranges::find(times, std::string("Xmas:1"), &std::pair<double, std::string>::second);
+    if (xmas != times.end())
+        state.counters["xmas_1_ms"] = 1000 * xmas->first;  // Once the slowest, for its rig.
     std::ranges::sort(times);
     state.SetLabel("slowest: " + times.back().second);
+    state.counters["p99_ms"] = 1000 * times[times.size() * 99 / 100].first;
     state.counters["median_ms"] = 1000 * times[times.size() / 2].first;
     state.counters["worst_ms"] = 1000 * times.back().first;
 }

@@ -5,6 +5,7 @@
 #include "engine/content/content.h"
 #include "engine/physics/physics_system.h"
 #include "frame/flow/game_controller.h"
+#include "pinpull/liquid/compositors.h"
 #include "pinpull/liquid/runnel_spawner.h"
 #include "platform/folders.h"
 #include "stopwatch.h"
@@ -85,6 +86,34 @@ void PinPullBudgets(benchmark::State& state) {
     state.counters["slowest_set_up_ms"] = 1000 * slowestSetUp;
 }
 BENCHMARK(PinPullBudgets)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// A frame of the level with most liquid, 3 s in, with the surface's shader run only round the drops and, in
+/// turns in the same run, over the whole view as it once was. Same pictures, so only the time differs.
+void LiquidSurface(benchmark::State& state) {
+    constexpr int kFrames = 20;
+    Content content(platform::ContentFolders());
+    Playtest playtest(content);
+    playtest.OpenLevel({GameMode::Block, 93});
+    playtest.Wait(3);
+    double bounded = 0, whole = 0;
+    const auto frame = [&](bool wholeView) {
+        ResizeQuadEffectController::coverWholeView = wholeView;
+        return SecondsOf([] { Darkroom::Shared().Capture(kScreen); });
+    };
+    frame(false);  // Builds the pictures and textures that both need.
+    for ([[maybe_unused]] auto run : state) {
+        for (int i = 0; i < kFrames; ++i) {
+            bounded += frame(false);
+            whole += frame(true);
+        }
+    }
+    ResizeQuadEffectController::coverWholeView = false;
+    const double frames = static_cast<double>(kFrames) * static_cast<double>(state.iterations());
+    state.counters["frame_ms"] = 1000 * bounded / frames;
+    state.counters["whole_view_frame_ms"] = 1000 * whole / frames;
+    state.counters["saving_pct"] = 100 * (1 - bounded / whole);
+}
+BENCHMARK(LiquidSurface)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bw

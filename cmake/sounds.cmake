@@ -1,5 +1,6 @@
 # Renders every book of recipes in content/audio into the build's content folder (docs/sound.md).
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
+pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET ogg vorbis vorbisenc vorbisfile)
 find_file(BRIMWOLD_SOUND_BANK NAMES TimGM6mb.sf2 default-GM.sf2 PATHS /usr/share/sounds/sf2 REQUIRED
           DOC "The General MIDI bank that plays the scores")
 
@@ -7,7 +8,7 @@ find_file(BRIMWOLD_SOUND_BANK NAMES TimGM6mb.sf2 default-GM.sf2 PATHS /usr/share
 file(GLOB builder_sources CONFIGURE_DEPENDS tools/sound_builder/*.cpp)
 add_executable(brimwold-sounds ${builder_sources} src/engine/content/node.cpp src/engine/core/parse.cpp)
 target_include_directories(brimwold-sounds PRIVATE src)
-target_link_libraries(brimwold-sounds PRIVATE PkgConfig::FLUIDSYNTH yaml-cpp fmt::fmt)
+target_link_libraries(brimwold-sounds PRIVATE PkgConfig::FLUIDSYNTH PkgConfig::VORBIS yaml-cpp fmt::fmt)
 
 file(GLOB books CONFIGURE_DEPENDS content/audio/*.yaml)
 foreach(book IN LISTS books)

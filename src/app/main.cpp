@@ -69,6 +69,9 @@ void Play(const CommandLine& line) {
     std::string audioProblem;
     const auto audio = platform::OpenAudioDevice(audioProblem);
     if (!audioProblem.empty()) log(LogLevel::Warning, "Playing without sound: " + audioProblem);
+    std::vector<std::string> sounds;
+    for (const std::string& path : content.Files("audio", ".ogg")) sounds.push_back(content.Locate(path));
+    audio->Prepare(sounds);
     platform::Network network;
 
     Game game(content, {clock, store, input, window, host, *audio, network}, line.game, log);

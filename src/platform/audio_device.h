@@ -13,7 +13,7 @@ using VoiceId = uint64_t;
 struct Playback {
     VoiceId voice = 0;
     std::string name;  ///< The clip's name in the content.
-    std::string file;  ///< Its WAV file; empty when the sounds have not been built.
+    std::string file;  ///< Its Ogg Vorbis file; empty when the sounds have not been built.
     float volume = 1;  ///< 0 to 1.
     bool loop = false;
     float from = 0;  ///< Seconds into the clip.
@@ -25,6 +25,8 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
 
+    /// Readies these files ahead of their first playing, so that it costs no time then. Optional.
+    virtual void Prepare(const std::vector<std::string>& files) { (void)files; }
     virtual void Play(const Playback& playback) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
     virtual void SetPaused(VoiceId voice, bool paused) = 0;

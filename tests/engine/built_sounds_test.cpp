@@ -1,7 +1,6 @@
-#include <cstring>
-
 #include "engine/audio/audio_clip.h"
 #include "platform/folders.h"
+#include "platform/sound_file.h"
 #include "support/world_fixture.h"
 
 namespace bw {
@@ -9,17 +8,13 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 
-/// The first channel of a file that the sound builder wrote.
-std::vector<int> ReadSamples(const std::string& wav) {
-    constexpr size_t kFrameBytesAt = 32, kDataAt = 44;
-    const size_t frameBytes = wav.at(kFrameBytesAt);
-    std::vector<int> samples((wav.size() - kDataAt) / frameBytes);
-    int* out = samples.data();
-    for (const char *at = wav.data() + kDataAt, *end = wav.data() + wav.size(); at < end; at += frameBytes) {
-        int16_t sample;
-        std::memcpy(&sample, at, sizeof sample);
-        *out++ = sample;
-    }
+/// The left channel of a file that the sound builder wrote, as the mixer gets it.
+std::vector<int> ReadSamples(const std::string& file) {
+    platform::DecodedSound sound;
+    std::string problem;
+    if (!platform::DecodeSoundFile(file, sound, problem)) ADD_FAILURE() << problem;
+    std::vector<int> samples(sound.Frames());
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = sound.samples[2 * i];
     return samples;
 }
 
@@ -36,9 +31,9 @@ TEST(BuiltSounds, NoneClipsClicksOrIsSilent) {
     ASSERT_FALSE(books.empty());
     for (const std::string& book : books) {
         for (const Node& recipe : content.Document(book).AsMap()) {
-            const std::string path = book.substr(0, book.rfind('.')) + "/" + recipe.key + ".wav";
+            const std::string path = book.substr(0, book.rfind('.')) + "/" + recipe.key + ".ogg";
             SCOPED_TRACE(path);
-            const std::vector<int> samples = ReadSamples(content.Read(path));
+            const std::vector<int> samples = ReadSamples(content.Locate(path));
             const int count = static_cast<int>(samples.size());
             ASSERT_NEAR(count, recipe.At("seconds").AsFloat() * kSampleRate, 1);
             EXPECT_THAT(Peak(samples.data(), count),

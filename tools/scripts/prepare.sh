@@ -6,7 +6,7 @@ build_packages=(
     libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     libbox2d-dev libsqlite3-dev libyaml-cpp-dev libcurl4-openssl-dev nlohmann-json3-dev
     libcli11-dev libfmt-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-nanum libdbus-1-dev libfluidsynth-dev timgm6mb-soundfont
+    fonts-nanum libdbus-1-dev libfluidsynth-dev libvorbis-dev timgm6mb-soundfont
     # Either JACK will do. Left to choose, apt takes the older one and removes the newer, which players often have.
     'libjack-jackd2-dev|libjack-dev'
 )

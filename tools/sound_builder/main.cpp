@@ -1,4 +1,4 @@
-// Renders one book of sound recipes into a folder of WAV files (docs/sound.md).
+// Renders one book of sound recipes into a folder of Ogg Vorbis files (docs/sound.md).
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +9,7 @@
 #include "layers.h"
 #include "orchestra.h"
 #include "reading.h"
+#include "vorbis.h"
 
 namespace bw::sound {
 namespace {
@@ -49,7 +50,7 @@ void BuildBook(const std::string& bookFile, const std::filesystem::path& folder,
     const Node book = Node::Parse(text.str(), bookFile);
     std::filesystem::create_directories(folder);
     for (const Node& entry : book.AsMap())
-        WriteWav(Render(book, entry, bankFile), folder / (entry.key + ".wav"));
+        WriteFile(EncodeVorbis(Render(book, entry, bankFile)), folder / (entry.key + ".ogg"));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <fstream>
 #include <numbers>
 
 namespace bw::sound {
@@ -12,10 +10,6 @@ namespace {
 constexpr float kPeakCeiling = 0.6f;  // Leaves room for the sounds that play along.
 constexpr double kLoudnessWindow = 0.1;
 constexpr size_t kFadeDivisor = 6;  // The share of a sound over which it fades out.
-
-void Append(std::string& bytes, uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> 8 * i);
-}
 
 }  // namespace
 
@@ -85,29 +79,6 @@ bool SetLoudness(Wave& wave, float decibels) {
         for (float& sample : samples) sample *= gain;
     }
     return true;
-}
-
-void WriteWav(const Wave& wave, const std::string& path) {
-    constexpr uint32_t kHeaderRest = 36, kFormatBytes = 16, kPcm = 1, kSampleBytes = 2;
-    const uint32_t frameBytes = wave.size() * kSampleBytes;
-    const uint32_t dataBytes = wave[0].size() * frameBytes;
-    std::string bytes = "RIFF";
-    Append(bytes, kHeaderRest + dataBytes, 4);
-    bytes += "WAVEfmt ";
-    Append(bytes, kFormatBytes, 4);
-    Append(bytes, kPcm, 2);
-    Append(bytes, wave.size(), 2);
-    Append(bytes, kSampleRate, 4);
-    Append(bytes, kSampleRate * frameBytes, 4);
-    Append(bytes, frameBytes, 2);
-    Append(bytes, kSampleBytes * 8, 2);
-    bytes += "data";
-    Append(bytes, dataBytes, 4);
-    for (size_t i = 0; i < wave[0].size(); ++i) {
-        for (const Samples& samples : wave) Append(bytes, std::lround(samples[i] * INT16_MAX), kSampleBytes);
-    }
-    if (!(std::ofstream(path, std::ios::binary) << bytes << std::flush))
-        throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace bw::sound

@@ -42,7 +42,4 @@ void Trim(Wave& wave, size_t frames, bool loop);
 /// near it. False for silence.
 bool SetLoudness(Wave& wave, float decibels);
 
-/// 16-bit PCM. Throws when the file cannot be written.
-void WriteWav(const Wave& wave, const std::string& path);
-
 }  // namespace bw::sound

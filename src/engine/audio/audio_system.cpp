@@ -33,7 +33,7 @@ platform::VoiceId AudioSystem::Start(const Request& request) {
     Voice& voice = voices_.emplace_back(Voice{request, ++lastVoice});
     voice.from = std::fmod(std::max(request.from, 0.f), request.clip.seconds);
     voice.deviceVolume = VolumeOf(voice);
-    device_.Play({voice.id, voice.clip.name, GameContent().Locate("audio/" + voice.clip.name + ".wav"),
+    device_.Play({voice.id, voice.clip.name, GameContent().Locate("audio/" + voice.clip.name + ".ogg"),
                   voice.deviceVolume, voice.loop, voice.from});
     Refresh();
     return voice.id;

@@ -44,6 +44,11 @@ Rect BoundsOf(const Rect& rect, const Affine& transform);
 /// short at a spike.
 Vec2 MitreOf(Vec2 normalBefore, Vec2 normalAfter);
 
+/// Few upright rectangles, within `within`, that together cover every part of `rects` that lies in it: it
+/// is cut into square cells of side `cell`, and the cells that any rectangle touches are merged into rows and
+/// the rows into blocks. They never overlap one another.
+std::vector<Rect> CoverWithCells(std::span<const Rect> rects, const Rect& within, float cell);
+
 /// Counter-clockwise round the origin.
 std::vector<Vec2> EllipseEdge(Vec2 size);
 /// The polygon with an arc at every corner; the radius shrinks where the edges are too short for it.

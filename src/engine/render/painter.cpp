@@ -67,6 +67,21 @@ void Painter::DrawTexture(const Texture& texture, const Rect& rect, Color color)
     batch_.Flush();
 }
 
+void Painter::DrawTextureParts(const Texture& texture, const Rect& rect, std::span<const Rect> parts,
+                               Color color) {
+    if (parts.empty() || !Shows(rect, color)) return;
+    Brush brush(*this, &batch_.textures.Get(texture));
+    const Pixel ink = brush.Ink(color);
+    const Vec2 size = rect.Size();
+    for (const Rect& part : parts) {
+        const Rect inside{Max(part.min, rect.min), Min(part.max, rect.max)};
+        if (inside.min.x >= inside.max.x || inside.min.y >= inside.max.y) continue;
+        brush.Quad(inside, {(inside.min - rect.min) / size, (inside.max - rect.min) / size}, ink);
+    }
+    // The caller may change the texture or the material next.
+    batch_.Flush();
+}
+
 void Painter::Blit(const Texture& texture, const Material* material) {
     const Scope scope(*this);
     state_ = {};

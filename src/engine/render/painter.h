@@ -106,6 +106,9 @@ public:
     void DrawText(const TextLayout& layout, Vec2 topLeft, const TextLook& look);
 
     void DrawTexture(const Texture& texture, const Rect& rect, Color color = kWhite);
+    /// Only those parts of the rectangle, each showing the share of the texture that lies there, in one draw.
+    void DrawTextureParts(const Texture& texture, const Rect& rect, std::span<const Rect> parts,
+                          Color color = kWhite);
     /// Lays a texture over the whole target, through the material if one is given.
     void Blit(const Texture& texture, const Material* material = nullptr);
 

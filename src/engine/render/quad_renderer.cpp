@@ -1,5 +1,6 @@
 #include "engine/render/quad_renderer.h"
 
+#include "engine/render/geometry.h"
 #include "engine/render/painter.h"
 #include "engine/scene/schema.h"
 
@@ -15,7 +16,13 @@ void QuadRenderer::Describe(Schema<QuadRenderer>& s) {
 
 void QuadRenderer::Draw(Painter& painter) const {
     painter.SetMaterial(&material);
-    painter.DrawTexture(texture, size ? LocalBounds() : painter.VisibleRect(), color);
+    const Rect whole = size ? LocalBounds() : painter.VisibleRect();
+    if (!regions) return painter.DrawTexture(texture, whole, color);
+    const Affine toWorld = painter.Transform();
+    std::vector<Rect> parts = regions(BoundsOf(whole, toWorld));
+    const Affine toLocal = toWorld.Inverse();
+    for (Rect& part : parts) part = BoundsOf(part, toLocal);
+    painter.DrawTextureParts(texture, whole, parts, color);
 }
 
 }  // namespace bw

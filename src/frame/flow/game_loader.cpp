@@ -1,5 +1,6 @@
 #include "frame/flow/game_loader.h"
 
+#include "engine/content/warm_up.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -13,6 +14,8 @@ constexpr float kFirstPictureSeconds = 0.1f;
 constexpr float kFillSeconds = 2;
 constexpr float kFillWhenBuilt = 0.45f;
 constexpr float kFullSeconds = 0.3f;
+// Of each frame while the bar fills, spent reading ahead what levels would otherwise parse as they set up.
+constexpr double kWarmUpSeconds = 0.004;
 
 }  // namespace
 
@@ -43,8 +46,10 @@ Sequence GameLoader::DoLoad() {
     co_await Seconds(kFirstPictureSeconds);
     Localization::Instance().SwitchLanguage(Localization::StoredLanguage());
     Scenes::Prepare("main");
+    ContentWarmUp warmUp(GameContent());
     for (float timer = 0; timer < kFillSeconds; timer += Time::Delta()) {
         loadingBar->fillAmount = Lerp(kFillWhenBuilt, 1, timer / kFillSeconds);
+        warmUp.Step(kWarmUpSeconds);
         co_await NextFrame();
     }
     loadingBar->fillAmount = 1;

@@ -1,5 +1,6 @@
 #include "pinpull/liquid/compositors.h"
 
+#include "engine/render/geometry.h"
 #include "engine/render/painter.h"
 #include "engine/render/quad_renderer.h"
 #include "pinpull/liquid/liquid_blob.h"
@@ -28,6 +29,31 @@ bool FollowMainCamera(Camera& liquid, Material& material) {
     return true;
 }
 
+/// The surface shows only where the field is dense enough at the pixel itself, which is within some drop's
+/// spot; the half-size picture blurs a spot by a texel or two round that, some 0.02 units.
+constexpr float kSurfaceMargin = 0.08f;
+/// The side of the cells that the drawn parts are made of: fine enough to follow the pools' shapes, coarse
+/// enough that they stay a few dozen rectangles.
+constexpr float kSurfaceCell = 0.2f;
+
+/// Where the shown drops' spots lie within the view, with that margin. A picture read upside down shows them
+/// mirrored, unless the device really did hand it over turned, so then both places are drawn.
+std::vector<Rect> SurfaceRegions(const Rect& view, bool flipped) {
+    if (ResizeQuadEffectController::coverWholeView) return {view};
+    std::vector<Rect> reaches;
+    for (const Ref<LiquidBlob>& blob : FindComponents<LiquidBlob>()) {
+        if (!blob->IsEnabled()) continue;
+        const Rect reach = blob->Reach();
+        reaches.push_back({reach.min - Vec2(kSurfaceMargin), reach.max + Vec2(kSurfaceMargin)});
+        if (flipped) {
+            const float mirror = view.min.y + view.max.y;
+            reaches.push_back({{reaches.back().min.x, mirror - reaches.back().max.y},
+                               {reaches.back().max.x, mirror - reaches.back().min.y}});
+        }
+    }
+    return CoverWithCells(reaches, view, kSurfaceCell);
+}
+
 }  // namespace
 
 BW_COMPONENT(ResizeQuadEffectController);
@@ -41,6 +67,9 @@ void ResizeQuadEffectController::Describe(Schema<ResizeQuadEffectController>& s)
 
 void ResizeQuadEffectController::OnCreate() {
     if (!instance) instance = this;
+    GetComponent<QuadRenderer>()->regions = [this](const Rect& view) {
+        return SurfaceRegions(view, FlipTexture);
+    };
 }
 
 void ResizeQuadEffectController::RebuildTextures(int flipTex) {

@@ -17,6 +17,9 @@ public:
 
     bool FlipTexture = false;  ///< For a device that hands the picture over upside down.
     float share = 0.5f;  ///< The picture's share of the screen's width and height; it is blurred anyway.
+    /// Runs the surface's shader over all that the camera sees, and not only round the drops: the picture
+    /// is the same, only slower. For timing one way against the other.
+    static inline bool coverWholeView = false;
 
     static void Describe(Schema<ResizeQuadEffectController>& s);
     void OnCreate() override;

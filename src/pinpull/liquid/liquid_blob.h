@@ -18,6 +18,8 @@ public:
     void OnEnable() override { ++*shown_; }
     void OnDisable() override { --*shown_; }
     void Draw(Painter& painter) const override;
+    /// The upright world rectangle that its spot, trail and all, covers this frame.
+    Rect Reach() const;
 
     static bool IsAnyShown() { return *shown_ > 0; }
 

@@ -1,0 +1,136 @@
+// The frames that a player sees between screens: home, a level, its result, the next level and a retry
+// (docs/performance.md).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include <fmt/core.h>
+
+#include "driver/darkroom.h"
+#include "driver/levels.h"
+#include "driver/proof.h"
+#include "driver/script.h"
+#include "engine/content/content.h"
+#include "frame/flow/controller.h"
+#include "platform/folders.h"
+
+namespace bw {
+namespace {
+
+constexpr platform::PixelSize kScreen{540, 960};
+constexpr double kBudget = 1.0 / 30;
+// Every frame is drawn for this long after a step, where stalls happen; in between, every sixth, which
+// still meets every picture that is rasterised late, since that is paid on the frame that draws it.
+constexpr int kCloseTicks = 150;
+constexpr int kSparseEvery = 6;
+
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// Times each drawn frame, its tick and its picture together, and names the worst.
+struct FrameClock {
+    std::string where;
+    int closeTicks = 0;
+    long ticks = 0;
+    Clock::time_point tickStart = Clock::now();
+    std::vector<double> frames;
+    double worst = 0;
+    std::string worstWhere;
+
+    void Step(std::string at) {
+        where = std::move(at);
+        closeTicks = kCloseTicks;
+    }
+
+    void AfterTick() {
+        const double tick = Since(tickStart);
+        if (closeTicks > 0 || ++ticks % kSparseEvery == 0) {
+            --closeTicks;
+            const Clock::time_point drawStart = Clock::now();
+            Darkroom::Shared().Capture(kScreen);
+            const double frame = tick + Since(drawStart);
+            frames.push_back(frame);
+            if (frame > worst) {
+                worst = frame;
+                worstWhere = where;
+            }
+        }
+        tickStart = Clock::now();
+    }
+};
+
+void Run(Playtest& playtest, const std::string& line) {
+    RunWords(playtest, ScriptLine::Parse(line, "transitions").words);
+}
+
+/// Every `range`-th level of every mode, from home: the tap that opens it, its win, the result, a retry from
+/// the result, a second win, and the next level. Software drawing at 540x960.
+void Transitions(benchmark::State& state) {
+    Content content(platform::ContentFolders());
+    const std::vector<LevelId> levels = SelectLevels(content, {});
+    FrameClock clock;
+    int walked = 0;
+    std::vector<std::string> stuck;  // Walks that did not get through, said on stderr: a fault of the game.
+    for ([[maybe_unused]] auto run : state) {
+        for (size_t i = 0; i < levels.size(); i += state.range()) {
+            const LevelId level = levels[i];
+            const std::string name = LevelName(level);
+            Playtest playtest(content);
+            // A player who has opened every level and has energy for the teasers, so that each result leads
+            // on.
+            for (const char* mode : {"Block", "Gold", "Halloween", "IQ", "Xmas", "Pikachu"})
+                Run(playtest, fmt::format("pref int TotalUnlockedLevel_{} 10000", mode));
+            Run(playtest, "pref int Energy 99");
+            playtest.Boot();
+            Darkroom::Shared().Capture(kScreen);
+            playtest.afterTick = [&] { clock.AfterTick(); };
+            clock.tickStart = Clock::now();
+            clock.Step("home → " + name);
+            // A tap on the level: the sequence starts behind the fading cover.
+            // A teaser that the fresh save has not unlocked yet opens as a picked level does.
+            if (!Controller::Instance->PlayChallenge(level.number, level.mode) &&
+                !Controller::Instance->OpenLevelNow(level.number, level.mode)) {
+                stuck.push_back(name + " (did not open)");
+                continue;
+            }
+            try {
+                Run(playtest, "wait 2");
+                clock.Step(name + " played");
+                PlayProof(playtest, Outcome::Win);
+                clock.Step(name + " result");
+                Run(playtest, "until ResultPanel/Retry");
+                clock.Step(name + " retry");
+                Run(playtest, "tap ResultPanel/Retry");
+                Run(playtest, "wait 2");
+                PlayProof(playtest, Outcome::Win);
+                Run(playtest, "until ResultPanel/Next");
+                clock.Step(name + " next");
+                Run(playtest, "tap ResultPanel/Next");
+                Run(playtest, "wait 2.5");
+                ++walked;
+            } catch (const CheckFailure& failure) {
+                stuck.push_back(fmt::format("{} ({}: {})", name, clock.where, failure.what()));
+            }
+            playtest.afterTick = nullptr;
+        }
+    }
+    for (const std::string& walk : stuck) fmt::print(stderr, "not walked: {}\n", walk);
+    std::ranges::sort(clock.frames);
+    state.SetLabel("worst: " + clock.worstWhere);
+    state.counters["levels"] = walked;
+    state.counters["not_walked"] = static_cast<double>(stuck.size());
+    state.counters["frames"] = static_cast<double>(clock.frames.size());
+    state.counters["median_ms"] = 1000 * clock.frames[clock.frames.size() / 2];
+    state.counters["worst_ms"] = 1000 * clock.worst;
+    state.counters["frames_over_33ms"] =
+        static_cast<double>(clock.frames.end() - std::ranges::upper_bound(clock.frames, kBudget));
+}
+BENCHMARK(Transitions)->Arg(40)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace bw
