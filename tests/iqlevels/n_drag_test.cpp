@@ -109,6 +109,31 @@ TEST_F(NDrag, TheFirstPancakesOfAStackSettleOnOneSpot) {
     EXPECT_NEAR(Distance(FindObject("Cake2")->LocalPosition(), fanned), 0, 1e-4);
 }
 
+// Items whose host was left out of the level: the drop and tap items say so in the log, and nothing ends.
+TEST_F(NDrag, ItemsWithoutTheirHostEndNothing) {
+    Open("IQ", R"(
+  - {name: Host, N13: {}}
+  - {name: Target, at: [2, 2]}
+  - {name: Mouth, at: [2, -2]}
+  - {name: Home, at: [-2, 0]}
+  - {name: Area, at: [0, 3], BoxCollider: {size: 1}}
+  - {name: Letter, at: [-2, 2], BoxCollider: {size: 1}, N13_item: {DesP: Target}}
+  - {name: Gift, at: [-2, -2], BoxCollider: {size: 1}, N16_Item: {desP: Mouth}}
+  - {name: Ball, at: [0, -2], scale: 1.6, BoxCollider: {size: 0.6}, N72_Item: {desP: Target, defaultP: Home}}
+  - {name: Bell, at: [0, 0], BoxCollider: {size: 1}, N37_Button: {}}
+  - {name: Piece, at: [-1, 3], BoxCollider: {size: 0.5}, NV79_Item: {rightArea: Area}}
+  - {name: Submit, at: [1, 0], BoxCollider: {size: 0.8}, N79_SumitButton: {item: Piece}})");
+    Play("drag Letter Target\nwait 0.5\nexpect log \"N13_item: levelS null\"");
+    EXPECT_NEAR(Distance(FindObject("Letter")->Position(), {2, 2}), 0, 1e-3);
+    Play("drag Gift Mouth\nwait 0.5\nexpect shown Gift");
+    EXPECT_NEAR(Distance(FindObject("Gift")->Position(), {2, -2}), 0, 1e-3);
+    Play("drag Ball Target\nwait 0.5");
+    EXPECT_NEAR(Distance(FindObject("Ball")->Position(), {-2, 0}), 0, 1e-3);
+    Play("tap Bell\nexpect log \"N1_fish: level script null\"");
+    Play("tap Submit\nexpect log \"N34_okBtn: levelS null\"\nwait 2");
+    EXPECT_EQ(Results(), "");
+}
+
 TEST_F(NDrag, ASnowballGrowsAlikeOnEachAxisAndStopsAtFullSize) {
     Open("IQ", R"(
   - {name: Host, N72: {countAns: 1}}

@@ -178,8 +178,22 @@ TEST_F(Advertising, ThePacingTableHolds) {
             }
         }
     }
+    // Lists shorter than the table still serve the brackets that they reach, and refuse the others.
+    Prefs::SetString("AdSetting_level", "3,15");
+    Prefs::SetString("AdSetting_play", "3");
+    Prefs::SetString("AdSetting_time_normal", "45");
+    ads.LoadRule();
+    SetClearedLevels(14);
+    EXPECT_TRUE(allows(3, 0));
+    EXPECT_TRUE(allows(0, 45 + 15));
+    EXPECT_FALSE(allows(2, 44 + 15));
+    SetClearedLevels(15);
+    EXPECT_FALSE(allows(99, 9999));
+    SetClearedLevels(2);
+    EXPECT_FALSE(allows(99, 9999));
     Prefs::SetString("AdSetting_play", "3,x");
     ads.LoadRule();
+    SetClearedLevels(14);
     EXPECT_FALSE(allows(99, 9999));
 }
 

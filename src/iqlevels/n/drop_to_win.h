@@ -4,7 +4,8 @@
 
 namespace bw {
 
-/// Drop it on its target, and it glides home and wins. Any other drop leaves it lying.
+/// Drop it on its target, and it glides home and wins. Any other drop leaves it lying. Without a host it
+/// still glides, and says so in the log.
 template <class Host>
 class DropToWin : public DragItem {
 public:
@@ -12,7 +13,7 @@ public:
     Ref<Object> DesP;
 
     static void Describe(Schema<DropToWin>& s) {
-        s.Required("levelS", &DropToWin::levelS);
+        s.Optional("levelS", &DropToWin::levelS);
         s.Required("DesP", &DropToWin::DesP);
     }
 
@@ -20,6 +21,7 @@ protected:
     bool IsOnTarget() const { return IsNear(*DesP, kReach); }
     void Arrive() {
         GlideTo(*DesP, kGlideSeconds);
+        if (!levelS) return LogError("N13_item: levelS null");
         levelS->Win();
     }
 

@@ -23,7 +23,7 @@ public:
     Ref<Object> desP;  ///< The container's mouth.
 
     static void Describe(Schema<N16_Item>& s) {
-        s.Required("levelS", &N16_Item::levelS);
+        s.Optional("levelS", &N16_Item::levelS);
         s.Required("desP", &N16_Item::desP);
     }
 
@@ -36,7 +36,7 @@ private:
 
     void OnDrop() override {
         const bool isAbove = Position().y > desP->Position().y;
-        if (DistanceTo(*desP) > (isAbove ? kReachAbove : kReachBelow)) return;
+        if (!levelS || DistanceTo(*desP) > (isAbove ? kReachAbove : kReachBelow)) return;
         isPacked_ = true;
         levelS->Get();
         GlideTo(*desP, kGlideSeconds, false);

@@ -1,5 +1,4 @@
 #include "iqlevels/n/drop_to_win.h"
-#include "iqlevels/n/tap_to_win.h"
 
 namespace bw {
 
@@ -13,7 +12,21 @@ BW_COMPONENT(N37);
 class N37_Item_Email : public DropToWin<N37> {};
 BW_COMPONENT(N37_Item_Email);
 
-class N37_Button : public TapToWin<N37> {};
+class N37_Button : public TapItem {
+public:
+    Ref<N37> levelS;
+
+    static void Describe(Schema<N37_Button>& s) {
+        s.Inherit<TapItem>();
+        s.Optional("levelS", &N37_Button::levelS);
+    }
+
+private:
+    void OnTap() override {
+        if (!levelS) return LogWarning("N1_fish: level script null");
+        levelS->Win();
+    }
+};
 BW_COMPONENT(N37_Button);
 
 /// Drag it, within its bounds, to the place where it vanishes.

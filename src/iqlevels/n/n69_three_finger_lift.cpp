@@ -24,26 +24,33 @@ public:
         minDis_ = DesP->Position().y - Position().y;
     }
 
+    // Each touch in turn: a finger that lands on the rock is noted, the push is judged, and a finger that
+    // lifts anywhere makes the fingers begin again.
     void Update() override {
         constexpr int kFingersNeeded = 3;
         if (!CanPlay()) return;
         for (const Touch& touch : Input::Touches()) {
-            if (!BeginsIn(touch, area_)) continue;
-            TapEffect::On(touch.world);
-            listFirstPos_.push_back(touch);
-            onTouch();
+            if (BeginsIn(touch, area_)) {
+                TapEffect::On(touch.world);
+                listFirstPos_.push_back(touch);
+                onTouch();
+            }
+            if (listFirstPos_.Count() >= kFingersNeeded) {
+                Log("Hey");
+                bool hasPushed = true;
+                for (const Pointer& first : listFirstPos_) {
+                    const Touch* now = Input::FindTouch(first.id);
+                    if (!now) {
+                        hasPushed = false;
+                        continue;
+                    }
+                    Log("({}, {})  ({}, {})", now->world.x, now->world.y, first.world.x, first.world.y);
+                    if (now->world.y - first.world.y < minDis_) hasPushed = false;
+                }
+                if (hasPushed) levelS->Win();
+            }
+            if (touch.IsEnding()) listFirstPos_.clear();
         }
-        const auto hasPushed = [&](const Pointer& first) {
-            const Touch* now = Input::FindTouch(first.id);
-            if (!now) return false;
-            Log("({}, {})  ({}, {})", now->world.x, now->world.y, first.world.x, first.world.y);
-            return now->world.y - first.world.y >= minDis_;
-        };
-        if (listFirstPos_.Count() >= kFingersNeeded) {
-            Log("Hey");
-            if (std::ranges::all_of(listFirstPos_, hasPushed)) levelS->Win();
-        }
-        if (std::ranges::any_of(Input::Touches(), &Touch::IsEnding)) listFirstPos_.clear();
     }
 
 private:

@@ -19,7 +19,7 @@ public:
     bool isMaxScale = false;
 
     static void Describe(Schema<N72_Item>& s) {
-        s.Required("levelS", &N72_Item::levelS);
+        s.Optional("levelS", &N72_Item::levelS);
         s.Required("desP", &N72_Item::desP);
         s.Optional("defaultP", &N72_Item::home);
         s.Optional("boxCol", &N72_Item::boxCol);
@@ -47,7 +47,7 @@ private:
 
     /// A placed one may be picked up again, but it is one thing in place however often it is put there.
     void OnDrop() override {
-        if (!isMaxScale || DistanceTo(*desP) > kReach) return GoHome();
+        if (!levelS || !isMaxScale || DistanceTo(*desP) > kReach) return GoHome();
         if (!std::exchange(isCounted_, true)) levelS->Get();
         GlideTo(*desP, kGlideSeconds);
     }

@@ -109,14 +109,17 @@ void MasterAdsController::OnAppPause(bool paused) {
 bool MasterAdsController::isAllowShowInter(bool overwrite) const {
     if (overwrite) return true;
     const std::optional<DateTime> since = DateTime::Parse(Prefs::GetString(kPacingTimeKey, kLongAgo));
-    if (!since || !rules_.IsComplete()) {
-        Log("Error: the pacing's {} cannot be read", since ? "rules" : "time");
+    if (!since) {
+        Log("Error: the pacing's time cannot be read");
         return false;
     }
     const int level = PrefInfo::GetTotalUnlockedLevel(GameMode::Block) - 1;
     const double seconds = DateTime::Now().SecondsSince(*since);
     Log("<><><><>LEVEL :{} || TIME AD :{}", level, seconds);
-    return rules_.Allows(level, countGame, seconds, isReward_);
+    std::string error;
+    const std::optional<bool> allowed = rules_.Allows(level, countGame, seconds, isReward_, error);
+    if (!allowed) Log("Error: {}", error);
+    return allowed.value_or(false);
 }
 
 bool MasterAdsController::ShowInterstitial(Panel* panel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/list.h"
@@ -17,15 +18,18 @@ struct PacingRules {
     List<int> seconds;      ///< By bracket.
     int rewardSeconds = 0;  ///< Added to the wait after a rewarded video.
 
-    /// From the saved values, where the remote configuration leaves them. A malformed list is logged and
-    /// comes out empty.
+    /// From the saved values, where the remote configuration leaves them. A list that is not one of whole
+    /// numbers is logged and comes out empty.
     static PacingRules Load();
     /// Reads "3,15,35,60"; nothing unless it has a whole number for every bracket.
     static std::optional<List<int>> ParseList(std::string_view text);
+    /// Reads any comma-separated whole numbers, however few.
+    static std::optional<List<int>> ParseNumbers(std::string_view text);
 
-    bool IsComplete() const { return !levels.empty() && !plays.empty() && !seconds.empty(); }
-    /// The rules must be complete.
-    bool Allows(int clearedLevels, int levelStarts, double secondsPassed, bool afterReward) const;
+    /// Whether an interstitial may show. A list too short for the player's bracket is an error: nothing, with
+    /// the reason in `error`. A shorter list still serves the brackets that it reaches.
+    std::optional<bool> Allows(int clearedLevels, int levelStarts, double secondsPassed, bool afterReward,
+                               std::string& error) const;
 };
 
 }  // namespace bw
