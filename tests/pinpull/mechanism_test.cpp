@@ -161,7 +161,7 @@ TEST_F(MechanismTest, AConveyorCarriesEitherWayAndLetsGoAtItsEnd) {
 
 TEST_F(MechanismTest, ADragDigsAnUnbrokenTunnelAndMarksDigAtTheStart) {
     Open(R"(dynamic:
-  - {use: earth, points: [[-2, 2], [-2, -3], [2, -3], [2, 2]], set: {Spade: {DragToStamp: {Delay: 0.25}}}}
+  - {use: earth, points: [[-2, 2], [-2, -3], [2, -3], [2, 2]]}
   - {use: hollow, at: [1, 1], radius: 0.5}
   - {at: [1, -2], layer: Touch, BoxCollider: {size: [0.2, 0.4]}, StampMark: {}})");
     const DigMask& earth = Part<DigMask>("Earth");
