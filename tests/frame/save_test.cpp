@@ -59,7 +59,7 @@ TEST_F(SaveTest, EachWholePeriodGivesOneHeartAndNoClockTakesAny) {
     };
     const DateTime now = DateTime::Now();
     for (const Case& c : {Case{1, 29, 1, 29}, Case{0, 30, 1, 0}, Case{1, 75, 3, 15}, Case{0, 100'000, 3, 10},
-                          Case{2, -120, 2, 0}}) {
+                          Case{2, -120, 2, 0}, Case{5, 10, 3, 10}}) {
         PrefInfo::SetHeart(c.hearts);
         PrefInfo::SetLastDieTime(now.AddMinutes(-c.minutesAgo));
         Hearts::Refill();
@@ -67,7 +67,8 @@ TEST_F(SaveTest, EachWholePeriodGivesOneHeartAndNoClockTakesAny) {
         EXPECT_NEAR(now.SecondsSince(PrefInfo::GetLastDieTime()), c.minutesAgoAfter * 60, 1) << c.minutesAgo;
     }
 
-    // Left unreadable, the clock would stand at "now" for ever.
+    // Left unreadable, the clock would stand at "now" for ever; it is saved as now even with a full set.
+    PrefInfo::SetHeart(3);
     Prefs::SetString("LastDieTime", "never");
     Hearts::Refill();
     EXPECT_TRUE(PrefInfo::HasLastDieTime());

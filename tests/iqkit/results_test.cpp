@@ -3,6 +3,7 @@
 #include "driver/target.h"
 #include "engine/render/world_text.h"
 #include "frame/flow/game_controller.h"
+#include "iqkit/feedback/marks.h"
 #include "iqkit/order/order_record.h"
 #include "support/teaser_fixture.h"
 
@@ -179,6 +180,19 @@ TEST_F(TeaserResults, AJigsawPieceMustBeNearItsPlaceAndStillBeThere) {
     EXPECT_EQ(Results(), "");
     Play("drag Belly -1.1,-0.55\nwait 2");
     EXPECT_EQ(Results(), "W");
+}
+
+// The ripple is switched at each set-up by its mode; leaving for the home screen leaves it as the level had
+// it.
+TEST_F(TeaserResults, TheTapRippleChangesOnlyAtASetUp) {
+    Open("IQ", kChoices);
+    const auto rippleShown = [] { return TapEffect::instance->Owner().IsActive(); };
+    EXPECT_TRUE(rippleShown());
+    GameController::Instance->Close();
+    Play("wait 1");
+    EXPECT_TRUE(rippleShown());
+    Play("level Block:1\nwait 1");
+    EXPECT_FALSE(rippleShown());
 }
 
 }  // namespace

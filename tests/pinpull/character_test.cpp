@@ -274,7 +274,22 @@ TEST_F(CharacterTest, AHeroKilledInADuelStillLandsHisBlow) {
     Hero().Burn();
     Play("wait 1.5");
     EXPECT_TRUE(Who("Goblin").isDead);
+    // The end of the duel leaves the corpse as it fell.
     EXPECT_FALSE(Hero().isActive);
+    EXPECT_EQ(Hero().anim->CurrentClip(), "gethit_sword2");
+    Hero().SadFace();
+    EXPECT_EQ(Hero().anim->CurrentClip(), "gethit_sword2");
+}
+
+TEST_F(CharacterTest, TheHeroSentToTheGoldChestStopsWithinReachOfItsMiddle) {
+    Open("dynamic: [{use: hero, at: [0, -3.45]}]");
+    const float startX = Hero().Owner().LocalPosition().x;
+    Hero().GoToChest(Hero().Owner().LocalPosition() + Vec2{1.05f, 0.55f});
+    Play("wait 2");
+    EXPECT_EQ(Hero().anim->CurrentClip(), "win");
+    // 1.05 to the side is near enough only on the level; 0.55 higher he walks on until 1.1 from it.
+    EXPECT_GT(Hero().Owner().LocalPosition().x - startX, 0.05f);
+    EXPECT_LT(Hero().Owner().LocalPosition().x - startX, 0.2f);
 }
 
 TEST_F(CharacterTest, TheGoldGoblinLosesTheLevelByOpeningTheChest) {

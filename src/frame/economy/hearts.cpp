@@ -15,13 +15,12 @@ constexpr int kPeriodSeconds = kRefillMinutes * 60;
 void Refill() {
     const DateTime now = DateTime::Now();
     const DateTime start = PrefInfo::GetLastDieTime();
+    // A clock set back restarts the period from now; a missing clock reads as now and is saved as such.
     if (start > now || !PrefInfo::HasLastDieTime()) {
-        // With a full set the clock does not matter: spending a heart starts it.
-        if (!AreFull()) PrefInfo::SetLastDieTime(now);
+        if (!AreFull() || !PrefInfo::HasLastDieTime()) PrefInfo::SetLastDieTime(now);
         return;
     }
     const double periods = std::floor(now.SecondsSince(start) / kPeriodSeconds);
-    if (periods < 1) return;
     PrefInfo::SetHeart(
         static_cast<int>(std::min<double>(PrefInfo::GetHeart() + periods, PrefInfo::kMaxHearts)));
     PrefInfo::SetLastDieTime(start.AddSeconds(periods * kPeriodSeconds));

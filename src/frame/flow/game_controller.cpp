@@ -252,8 +252,6 @@ void GameController::Close() {
     ps->Stop();
     ToLevelMenu();
     CameraShake::Instance->Restore();
-    // The tap ripple belongs to the brain teasers alone.
-    if (const Ref<ITapRipple> ripple = Linked<ITapRipple>()) ripple->SetRippleShown(false);
     Controller::Instance->SetUpHome();
 }
 

@@ -114,7 +114,7 @@ void Torvik::Update() {
     if (toPos_) WalkToChest();
     if (!TrackFall()) {
         if (target_) {
-            Pursue();
+            if (!Pursue()) return;
         } else if (canFoundGold_) {
             LookAround();
         }
@@ -132,7 +132,7 @@ void Torvik::Follow() {
 
 void Torvik::WalkToChest() {
     const Vec2 way = *toPos_ - Owner().LocalPosition();
-    if (std::abs(way.x) < kChestReach) {
+    if (Length(way) < kChestReach) {
         toPos_.reset();
         Halt();
         PlayLooped(isCarryingSword ? "win_sword" : "win");
@@ -156,12 +156,15 @@ bool Torvik::TrackFall() {
     return isFalling_ || wasFalling;
 }
 
-void Torvik::Pursue() {
+bool Torvik::Pursue() {
     const Vec2 way = CentreOf(*target_) - Centre();
     const bool isUnderfoot = -way.y > kUnderfoot.y && std::abs(way.x) < kUnderfoot.x;
     // He runs on through a heap after the coin that he made for, but need not paw at the wall behind it.
-    if (isUnderfoot || (!target_->IsActive() && IsHopDue())) return DropTarget();
-    if (HopIfStuck(kHopImpulse, kHopGap)) return;
+    if (isUnderfoot || (!target_->IsActive() && IsHopDue())) {
+        DropTarget();
+        return false;
+    }
+    if (HopIfStuck(kHopImpulse, kHopGap)) return true;
 
     Walk(speed_);
     if (isCarryingSword && target_->HasTag(Tags::kLavawall) && Length(way) < kWallReach) {
@@ -169,8 +172,14 @@ void Torvik::Pursue() {
     } else if (IsOpenedChest(*target_)) {
         const bool isRobbed = target_->HasTag(Tags::kChest);
         DropTarget();
-        if (isRobbed) SadFace();
+        if (isRobbed) {
+            SadFace();
+        } else {
+            followPoint_ = false;
+        }
+        return false;
     }
+    return true;
 }
 
 void Torvik::LookAround() {
@@ -204,7 +213,7 @@ Sequence Torvik::DoKillOther(Ref<Character> other, std::string lastAnim) {
 
     co_await Seconds(kDuelRecoverySeconds);
     if (isDead) co_return;  // A corpse neither turns nor plays.
-    if (target_) Face(speed_);
+    if (target_) FaceTowards(CentreOf(*target_));
     if (IsSated() || totalCoin > kAlmostWinningCoins) {
         PlayLooped("win");
     } else if (lastAnim.find("run") != std::string::npos) {

@@ -53,7 +53,8 @@ private:
     void WalkToChest();
     /// Tells whether he is in the air or has just landed.
     bool TrackFall();
-    void Pursue();
+    /// False when the frame ends with the target given up, before the stuck test samples his place.
+    bool Pursue();
     void LookAround();
     Sequence DoKillOther(Ref<Character> other, std::string lastAnim);
 
