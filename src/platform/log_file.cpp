@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/plain_file.h"
+
 namespace bw::platform {
 
 LogFile::LogFile(const std::string& folder, size_t limitBytes, const std::string& name,
@@ -9,7 +11,8 @@ LogFile::LogFile(const std::string& folder, size_t limitBytes, const std::string
     : path_(folder + "/" + name + "." + extension),
       oldPath_(folder + "/" + name + ".old." + extension),
       limit_(limitBytes) {
-    if (folder.empty()) return;
+    // A pipe in its place would hold the game up at the first line, so only a file is written to.
+    if (folder.empty() || !IsPlainFileOrNothing(path_)) return;
     file_.open(path_, std::ios::app | std::ios::ate);
     if (file_) size_ = static_cast<size_t>(file_.tellp());
 }
@@ -20,6 +23,7 @@ void LogFile::Write(std::string_view line) {
     if (size_ + line.size() + 1 > limit_) {
         file_.close();
         std::rename(path_.c_str(), oldPath_.c_str());
+        if (!IsPlainFileOrNothing(path_)) return;
         file_.open(path_, std::ios::trunc);
         size_ = 0;
     }

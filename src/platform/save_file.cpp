@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 
+#include "platform/plain_file.h"
 #include "platform/platform_error.h"
 
 namespace bw::platform {
@@ -36,6 +38,22 @@ bool SetAside(const std::string& path) {
     return !error;
 }
 
+/// A renewal of the last good copy that failed is tried again after this many writes, so that a disk that
+/// keeps refusing costs a flush only now and then.
+constexpr int kWritesBetweenRenewals = 300;
+
+/// The save and the logs that SQLite keeps beside it.
+constexpr const char* kSideFiles[] = {"", "-wal", "-journal"};
+
+/// True when the file or one of its logs is something other than a file, such as a pipe, which SQLite would
+/// wait on for ever.
+bool HasStrangeParts(const std::string& path) {
+    for (const char* suffix : kSideFiles) {
+        if (!IsPlainFileOrNothing(path + suffix)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 SaveFile::SaveFile(const std::string& folder)
@@ -59,12 +77,15 @@ StoredValues SaveFile::Load(std::vector<std::string>& problems) {
     if (folderHandle_ < 0) return {};
     if (!Exists(path_)) return Rebuild(ReadBackup().value_or(StoredValues{}));
 
-    try {
-        return OpenForWriting();
-    } catch (const DatabaseError& error) {
-        if (error.cause == Cause::Locked)
-            throw PlatformError(fmt::format("Another program is using {}.", path_));
-        if (error.cause == Cause::Disk) return ReadWithoutWriting();
+    // Something that is not a file, such as a pipe, is treated as a damaged save: opening it could hang.
+    if (!HasStrangeParts(path_)) {
+        try {
+            return OpenForWriting();
+        } catch (const DatabaseError& error) {
+            if (error.cause == Cause::Locked)
+                throw PlatformError(fmt::format("Another program is using {}.", path_));
+            if (error.cause == Cause::Disk) return ReadWithoutWriting();
+        }
     }
     const std::optional<StoredValues> backup = ReadBackup();
     problems.emplace_back(backup ? "Your saved game was damaged, so the last good copy has been loaded."
@@ -84,6 +105,8 @@ StoredValues SaveFile::OpenForWriting() {
 
     backupIsStale_ = ReadBackup() != values;
     Secure(values);
+    // A copy of nothing is no copy: the first tick that saves anything renews it.
+    if (values.empty()) renewAfterWrites_ = 0;
     return values;
 }
 
@@ -97,7 +120,7 @@ StoredValues SaveFile::Rebuild(const StoredValues& values) {
     }
 }
 
-StoredValues SaveFile::ReadWithoutWriting() const {
+StoredValues SaveFile::ReadWithoutWriting() {
     for (Access access : {Access::Read, Access::ReadMainFile}) {
         try {
             return ValueDatabase(path_, access).Read();
@@ -108,7 +131,12 @@ StoredValues SaveFile::ReadWithoutWriting() const {
     return ReadBackup().value_or(StoredValues{});
 }
 
-std::optional<StoredValues> SaveFile::ReadBackup() const {
+std::optional<StoredValues> SaveFile::ReadBackup() {
+    if (!IsPlainFileOrNothing(backupPath_)) {
+        if (!SetAside(backupPath_))
+            Warn(fmt::format("{} is not a file and cannot be moved aside", backupPath_));
+        return std::nullopt;
+    }
     try {
         return ValueDatabase(backupPath_, Access::ReadMainFile).Read();
     } catch (const DatabaseError& error) {
@@ -121,6 +149,7 @@ void SaveFile::Write(const StoredValues& values, const std::set<std::string>& ke
     if (!database_) throw DatabaseError(Cause::Disk, "the save cannot be opened for writing");
     database_->Write(values, keys);
     backupIsStale_ = true;
+    if (renewAfterWrites_ && (*renewAfterWrites_)-- <= 0) Secure(values);
 }
 
 void SaveFile::Secure(const StoredValues& values) {
@@ -129,9 +158,20 @@ void SaveFile::Secure(const StoredValues& values) {
         database_->Checkpoint();
         ValueDatabase::WriteWhole(backupPath_, values);
         backupIsStale_ = false;
-    } catch (const DatabaseError&) {
-        return;  // The values are in the log and the older copy stands, so nothing is lost.
+        renewAfterWrites_.reset();
+    } catch (const DatabaseError& error) {
+        // The values are in the log and the older copy stands, so nothing is lost yet.
+        Warn(fmt::format("The last good copy of the save cannot be renewed: {}", error.what()));
+        renewAfterWrites_ = kWritesBetweenRenewals;
     }
+}
+
+std::vector<std::string> SaveFile::TakeWarnings() {
+    return std::exchange(warnings_, {});
+}
+
+void SaveFile::Warn(const std::string& warning) {
+    if (told_.insert(warning).second) warnings_.push_back(warning);
 }
 
 }  // namespace bw::platform

@@ -25,20 +25,29 @@ public:
 
     /// Throws a DatabaseError when the disk refuses, or did so at `Load`.
     void Write(const StoredValues& values, const std::set<std::string>& keys);
-    /// Waits for the disk and renews the last good copy, as far as the disk allows.
+    /// Waits for the disk and renews the last good copy, as far as the disk allows. A renewal that fails is
+    /// tried again with a later write.
     void Secure(const StoredValues& values);
+
+    /// Lines for the log about a last good copy that cannot be kept. Each is told once.
+    std::vector<std::string> TakeWarnings();
 
 private:
     StoredValues OpenForWriting();
     StoredValues Rebuild(const StoredValues& values);
-    StoredValues ReadWithoutWriting() const;
-    std::optional<StoredValues> ReadBackup() const;
+    StoredValues ReadWithoutWriting();
+    std::optional<StoredValues> ReadBackup();
+    void Warn(const std::string& warning);
 
     std::string path_;
     std::string backupPath_;
     int folderHandle_ = -1;
     std::optional<ValueDatabase> database_;
     bool backupIsStale_ = false;
+    /// Set while the last good copy needs renewing: the writes to wait before trying.
+    std::optional<int> renewAfterWrites_;
+    std::vector<std::string> warnings_;
+    std::set<std::string> told_;
 };
 
 }  // namespace bw::platform

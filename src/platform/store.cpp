@@ -53,6 +53,10 @@ void Store::Commit() {
     } else {
         Write();
     }
+    if (keepSafe_ && changed_.empty()) {
+        if (file_) file_->Secure(values_);
+        keepSafe_ = false;
+    }
 }
 
 void Store::Flush() {
@@ -75,6 +79,10 @@ void Store::Write() {
 
 std::vector<std::string> Store::TakeProblems() {
     return std::exchange(problems_, {});
+}
+
+std::vector<std::string> Store::TakeWarnings() {
+    return file_ ? file_->TakeWarnings() : std::vector<std::string>{};
 }
 
 }  // namespace bw::platform

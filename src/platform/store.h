@@ -39,9 +39,14 @@ public:
     void Commit();
     /// Commits and waits for the disk: for when the game may not get to run again.
     void Flush();
+    /// Makes the next `Commit` also wait for the disk and renew the last good copy, so that a damaged save
+    /// loses none of what it wrote.
+    void KeepSafe() { keepSafe_ = true; }
 
     /// Sentences for the player about a damaged or unwritable save. Each trouble is told once.
     std::vector<std::string> TakeProblems();
+    /// Lines for the log only, such as a last good copy that cannot be renewed. Each trouble is told once.
+    std::vector<std::string> TakeWarnings();
 
 private:
     void Write();
@@ -52,6 +57,7 @@ private:
     std::vector<std::string> problems_;
     int commitsUntilRetry_ = 0;
     bool toldOfFailure_ = false;
+    bool keepSafe_ = false;
 };
 
 }  // namespace bw::platform

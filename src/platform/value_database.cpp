@@ -84,7 +84,7 @@ private:
 void ValueDatabase::WriteWhole(const std::string& path, const StoredValues& values) {
     const std::string draft = path + ".new";
     std::remove(draft.c_str());
-    {
+    try {
         ValueDatabase database(draft, Access::Create);
         // The log takes a whole page for each one that a tick touches, so small pages keep it small.
         database.Run("PRAGMA page_size = 1024; PRAGMA journal_mode = OFF");
@@ -92,9 +92,14 @@ void ValueDatabase::WriteWhole(const std::string& path, const StoredValues& valu
         std::set<std::string> keys;
         for (const auto& [key, value] : values) keys.insert(key);
         database.Write(values, keys);
+    } catch (const DatabaseError&) {
+        std::remove(draft.c_str());  // A full disk leaves no half-made file behind.
+        throw;
     }
-    if (std::rename(draft.c_str(), path.c_str()) != 0)
-        throw DatabaseError(Cause::Disk, "cannot replace the file");
+    if (std::rename(draft.c_str(), path.c_str()) != 0) {
+        std::remove(draft.c_str());
+        throw DatabaseError(Cause::Disk, "cannot replace " + path);
+    }
 }
 
 ValueDatabase::ValueDatabase(const std::string& path, Access access) : database_(nullptr, sqlite3_close) {
@@ -124,6 +129,9 @@ void ValueDatabase::StartLogging() {
     // A checkpoint waits for the disk, so leave it to pauses and the end. The limit, some 35 MB, is only
     // reached after ten minutes of writing on every tick.
     Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 36000");
+    // Until something has read through the new log, a checkpoint of a file that has just changed to logging
+    // fails with "database table is locked".
+    Run("SELECT count(*) FROM pref");
 }
 
 void ValueDatabase::Write(const StoredValues& values, const std::set<std::string>& keys) {

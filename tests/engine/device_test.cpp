@@ -23,9 +23,11 @@ TEST_F(DeviceTest, ATicksWritesReachTheDiskAtItsEnd) {
     TempFolder folder;
     devices.store.Open(folder.Path());
     Prefs::SetString("skin", "a green cloak");
-    EXPECT_THAT(folder.Read("save.db-wal"), ::testing::IsEmpty());
+    // The log, or the file itself: the first tick that saves anything also renews the last good copy.
+    const auto onDisk = [&] { return folder.Read("save.db-wal") + folder.Read("save.db"); };
+    EXPECT_THAT(onDisk(), ::testing::Not(::testing::HasSubstr("a green cloak")));
     Tick();
-    EXPECT_THAT(folder.Read("save.db-wal"), ::testing::HasSubstr("a green cloak"));
+    EXPECT_THAT(onDisk(), ::testing::HasSubstr("a green cloak"));
 }
 
 TEST_F(DeviceTest, ADataFolderThatCannotBeMadeIsToldOnceAndPlayGoesOn) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/ui/text.h"
 #include "frame/economy/coin_manager.h"
 #include "frame/economy/reward_effect.h"
@@ -64,6 +66,29 @@ TEST_F(CoinsTest, TheWalletShowsAndHidesOnlyCountersThatAreNotPersistent) {
     EXPECT_GT(Counter("C").coinTransform->LocalScale().x, 1);
     Tick(6);
     EXPECT_EQ(Counter("C").coinTransform->LocalScale().x, 1);
+}
+
+// A balance near the int limit (a damaged or hand-edited save) stops there instead of turning round to the
+// other sign.
+TEST_F(CoinsTest, ABalanceStopsAtTheLimitsInsteadOfTurningRound) {
+    using Limits = std::numeric_limits<int>;
+    const struct {
+        int balance, amount, expected;
+    } kCases[] = {
+        {Limits::max() - 10, 30, Limits::max()},
+        {Limits::min() + 5, -1200, Limits::min()},
+        {Limits::max(), -1200, Limits::max() - 1200},
+    };
+    CoinManager& wallet = *CoinManager::Instance;
+    for (const auto& test : kCases) {
+        wallet.UpdateCoin(test.balance);
+        wallet.AddCoin(test.amount);
+        EXPECT_EQ(PrefInfo::GetCoin(), test.expected) << test.balance << " + " << test.amount;
+        wallet.UpdateGem(test.balance);
+        wallet.AddGem(test.amount);
+        EXPECT_EQ(PrefInfo::GetGem(), test.expected) << test.balance << " + " << test.amount;
+    }
+    EXPECT_EQ(Counter("B").coinText->text, std::to_string(Limits::max() - 1200));
 }
 
 TEST_F(CoinsTest, AFlyInIgnoresAnotherWhileItReleasesAndGivesWayOnceItHas) {

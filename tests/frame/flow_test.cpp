@@ -14,8 +14,28 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Ge;
 using ::testing::Le;
+using ::testing::Pair;
 
-class FlowTest : public FrameFixture {};
+class FlowTest : public FrameFixture {
+protected:
+    /// Each digit that the open rewind popup shows, with how long it stood, until the popup closes. The last
+    /// one stands on through the bump and the pause.
+    List<std::pair<std::string, double>> WatchRewind() {
+        List<std::pair<std::string, double>> shown;
+        double since = Time::Now();
+        while (LevelRewindPanel::Instance->IsShown()) {
+            const std::string digit = LevelRewindPanel::Instance->levelText->text;
+            if (shown.empty() || shown.back().first != digit) {
+                if (!shown.empty()) shown.back().second = Time::Now() - since;
+                shown.push_back({digit, 0});
+                since = Time::Now();
+            }
+            playtest.Tick();
+        }
+        shown.back().second = Time::Now() - since;
+        return shown;
+    }
+};
 
 TEST_F(FlowTest, AFirstClearPaysAndUnlocksAndAReplayOnlyPaysALittle) {
     Play("boot\n tap Home/PlayNow\n until GameUI/Retry");
@@ -117,13 +137,8 @@ TEST_F(FlowTest, WrongAnswersCostEnergyAndTheLastOneRewinds) {
 
     Play("tap Fail\n wait 1.2\n expect pref Energy 3\n expect pref TotalUnlockedLevel_IQ 15");
     EXPECT_FALSE(IsPanelGateOpen());
-    List<std::string> digits;
-    while (LevelRewindPanel::Instance->IsShown()) {
-        const std::string digit = LevelRewindPanel::Instance->levelText->text;
-        if (!digits.Contains(digit)) digits.push_back(digit);
-        playtest.Tick();
-    }
-    EXPECT_THAT(digits, ElementsAre("10", "9", "8", "7", "6", "5"));
+    // The big digit is the level's last one: the count from 20 to 15 stops at its first, 0.
+    EXPECT_THAT(WatchRewind(), ElementsAre(Pair("0", Ge(0.75))));
     Play("wait 0.1");
     EXPECT_EQ(Where(), "IQ:15");
     EXPECT_TRUE(IsPanelGateOpen());
@@ -131,6 +146,20 @@ TEST_F(FlowTest, WrongAnswersCostEnergyAndTheLastOneRewinds) {
     // Levels that have their stars still move the saved level on, but only from where it stands.
     Play("pref string Stats_15_IQ 31\n tap Win\n expect pref TotalUnlockedLevel_IQ 16");
     Play("level IQ:15\n tap Win\n expect pref TotalUnlockedLevel_IQ 16");
+}
+
+TEST_F(FlowTest, ARewindCountsTheLastDigitDownFasterAndFaster) {
+    Play("pref int TotalUnlockedLevel_IQ 14\n level IQ:14\n repeat 3 tap Fail\n until LevelRewindPanel");
+    const auto shown = WatchRewind();
+    ASSERT_EQ(shown.Count(), 4);
+    for (int step = 0; step < 4; ++step) {
+        EXPECT_EQ(shown[step].first, std::to_string(4 - step));
+        if (step < 3) {
+            EXPECT_NEAR(shown[step].second, 0.8 - 0.1 * step, 0.05);
+        }
+    }
+    Play("wait 0.1");
+    EXPECT_EQ(Where(), "IQ:11");
 }
 
 TEST_F(FlowTest, LeavingOrRetryingEndsARewindButKeepsItsValues) {
@@ -213,7 +242,7 @@ TEST_F(FlowTest, TheCommandLineCanOpenALevelInPlaceOfHome) {
 
 class BrokenLevelTest : public GameFixture {};
 
-TEST_F(BrokenLevelTest, SendsThePlayerHomeAndSavesNothing) {
+TEST_F(BrokenLevelTest, SendsThePlayerHomeAndSavesNoProgress) {
     content.AddFile("levels/Block/Level 31.yaml", "LevelMap: {}");
     content.AddFile("levels/Block/Level 32.yaml", "LevelMap: {misspelt: 1}");
     content.AddFile("levels/IQ/Level 1.yaml", "name: NoMap");
@@ -223,13 +252,15 @@ TEST_F(BrokenLevelTest, SendsThePlayerHomeAndSavesNothing) {
                                     tap MessagePanel/Ok
                                     until Home/PlayNow
                                     expect hidden GameUI
-                                    expect pref TotalUnlockedLevel_Block 32
-                                    expect pref TotalUnlockedLevel_IQ 15)";
+                                    expect pref TotalUnlockedLevel_Block 32)";
 
     Play("tap Home/PlayNow");
     Play(sentHome);
+    Play("expect pref TotalUnlockedLevel_IQ 15");
+    // Choosing a pack moves the saved level into it before the level loads.
     Home::Instance->PlayIQMode(0);
     Play(sentHome);
+    Play("expect pref TotalUnlockedLevel_IQ 1");
     Play("level Block:31");
     GameController::Instance->NextLevel();
     Play(sentHome);

@@ -18,10 +18,32 @@ TEST_F(HeartsTest, OnlyADeathCostsAHeartAndTheFirstStartsTheClock) {
     EXPECT_EQ(PrefInfo::GetHeart(), 2);
     EXPECT_THAT(TextOf("HeartCounter/Count"), StartsWith("29:5"));
     EXPECT_THAT(Hub().events, Contains("LOSEHEART001"));
+    Play("expect log SPAN:");
 
     // The heart that came back during play counts before the next is spent.
     Play("tap ResultPanelFail/Retry\n wait 1\n clock +31m\n tap Die\n until ResultPanelFail/Retry");
     EXPECT_EQ(PrefInfo::GetHeart(), 2);
+}
+
+// With two hearts and nothing spent the lose screen shows no wait, and coming back to the game keeps it so.
+TEST_F(HeartsTest, ALoseScreenWithoutAWaitKeepsItAfterTheGameComesBack) {
+    Play(
+        "clock 2026-03-07T14:00:00\n pref int Heart 2\n level Block:1\n tap Fail\n until "
+        "ResultPanelFail/Retry");
+    EXPECT_EQ(TextOf("HeartCounter/Count"), "");
+    Play("app blur\n clock +5m\n app focus\n wait 1.5\n expect log \"SET TIME\"");
+    EXPECT_EQ(TextOf("HeartCounter/Count"), "");
+    EXPECT_EQ(PrefInfo::GetHeart(), 2);
+}
+
+// A finished campaign has no level past its last, so the way back from a lost challenge leads to the last.
+TEST_F(HeartsTest, TheWayBackFromALostChallengeLeadsToAnExistingLevel) {
+    ClearCampaignUpTo(275);
+    Play("level Gold:3\n tap Fail\n until ResultPanelFail/PlayNormalMode");
+    EXPECT_EQ(TextOf("ResultPanelFail/PlayNormalMode/CampaignLevel"), "Level 276");
+    Play("tap ResultPanelFail/PlayNormalMode\n wait 1");
+    EXPECT_EQ(Where(), "Block:275");
+    Play("expect hidden MessagePanel");
 }
 
 TEST_F(HeartsTest, WithoutHeartsAVideoBuysOneMoreTry) {
@@ -69,7 +91,8 @@ TEST_F(HeartsTest, SeveralCountdownsShareOneHeartAPeriod) {
         EXPECT_EQ(PrefInfo::GetHeart(), hearts);
         EXPECT_EQ(TextOf("HeartPanel/Hearts"), std::to_string(hearts));
     }
-    Play("expect hidden HeartPanel/GetHeart");
+    // Filled up while open, the popup keeps its waiting view with the wait emptied.
+    Play("expect shown HeartPanel/GetHeart\n expect text HeartPanel/Wait \"\"");
 }
 
 TEST_F(HeartsTest, AVideoHeartReachesTheHudButNeverMakesFour) {

@@ -58,6 +58,21 @@ TEST_F(LocalizationTest, MistakesAreRefusedAtLoad) {
     EXPECT_THAT(LoadError("LocalizationText: {id: Test/Lines}"), HasSubstr("needs a Text"));
 }
 
+// A picture that is not there gives none at once, and is reported only when it was asked for in the
+// background.
+TEST_F(LocalizationTest, AMissingPictureIsReportedOnlyByTheLoadInTheBackground) {
+    ILocalizationSpriteManager& sprites = Localization::Instance().SpriteManager();
+    EXPECT_FALSE(sprites.GetSprite("ui/no_such_picture"));
+    EXPECT_THAT(log, testing::Not(Contains(HasSubstr("Load sprite"))));
+
+    List<std::string> received;
+    for (const char* path : {"ui/no_such_picture", "ui/icon_coin"})
+        sprites.GetSpriteAsync(path, [&received, path](Sprite) { received.push_back(path); });
+    Tick(2);
+    EXPECT_THAT(received, testing::ElementsAre("ui/icon_coin"));
+    EXPECT_THAT(log, Contains("Load sprite [ui/no_such_picture] failed!"));
+}
+
 class ShoutingVocabulary : public Component, public ILocalizationVocabularyManager {
     const Vocabulary* GetByLanguage(std::string_view) override { return &words_; }
     Vocabulary words_{{"Test/Lines", {"Test/Lines", "HEY", {}}}};

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/picking.h"
 #include "frame/menus/challenge_popups.h"
+#include "frame/sound/sound_manager.h"
 #include "support/frame_fixture.h"
 
 namespace bw {
@@ -80,6 +81,20 @@ TEST_F(MenusTest, ANewModeLeadsThroughItsOpenLevelsAndBackToTheCampaign) {
     EXPECT_EQ(Hub().levelStarts, 3);
 }
 
+// The popup names the campaign's unlocked level as stored, and goes by the hearts as stored: time's hearts
+// come with the hearts popup.
+TEST_F(MenusTest, AFinishedModeLeadsBackToTheCampaignByTheStoredHearts) {
+    ClearCampaignUpTo(275);
+    Play("clock 2026-03-07T14:00:00\n pref int Heart 0\n pref string LastDieTime \"3/7/2026 2:00:00 PM\"");
+    Win("Gold:60");
+    Play("until FinishChallengePanel");
+    EXPECT_THAT(TextOf("FinishChallengePanel/PlayNormalLevel/Label"), testing::HasSubstr("Level 276"));
+    // A heart is due, but no counter has given it yet.
+    Play("wait 1.5\n clock +31m\n key back\n until HeartPanel");
+    EXPECT_EQ(Where(), "home");
+    EXPECT_EQ(Hub().levelStarts, 1);
+}
+
 TEST_F(MenusTest, TheLastLevelEndsInAnOfferOfRandomOnes) {
     ClearCampaignUpTo(274);
     Win("Block:275");
@@ -111,7 +126,8 @@ TEST_F(MenusTest, APackResumesOnlyWithinItselfAndSaysWhatUnlocksIt) {
     const struct {
         int saved, pack;
         const char* level;
-    } kCases[] = {{7, 0, "IQ:7"}, {10, 0, "IQ:10"}, {11, 0, "IQ:1"}, {7, 1, "IQ:11"}, {20, 1, "IQ:20"}};
+    } kCases[] = {{7, 0, "IQ:7"}, {10, 0, "IQ:10"}, {11, 0, "IQ:1"},
+                  {0, 0, "IQ:1"}, {7, 1, "IQ:11"},  {20, 1, "IQ:20"}};
     ClearCampaignUpTo(99);
     for (const auto& test : kCases) {
         Play(fmt::format("pref int TotalUnlockedLevel_IQ {}\n restart\n tap Home/PlayIQMode{}\n wait 3",
@@ -144,15 +160,17 @@ TEST_F(MenusTest, TheCampaignListOpensAtThePlayersPageWrapsRoundAndRefusesLocked
     EXPECT_EQ(Hub().levelStarts, 0);
 }
 
-TEST_F(MenusTest, AModeShowsItsProgressAndListsThePageOfTheLevelToPlay) {
+// The list opens at the page of the mode's unlocked level, so one that ends a page opens at the page after.
+TEST_F(MenusTest, AModeShowsItsProgressAndListsThePageOfItsUnlockedLevel) {
     const struct {
         int campaign, unlocked;
         const char* progress;
         bool badge;
         const char* page;
     } kCases[] = {
-        {16, 4, "03/05", true, "1/3"},   {16, 6, "05/05", false, "1/3"},  {274, 20, "19/60", true, "1/3"},
-        {274, 21, "20/60", true, "2/3"}, {274, 40, "39/60", true, "2/3"}, {274, 61, "60/60", false, "3/3"},
+        {16, 4, "03/05", true, "1/3"},    {16, 6, "05/05", false, "1/3"},  {274, 19, "18/60", true, "1/3"},
+        {274, 20, "19/60", true, "2/3"},  {274, 39, "38/60", true, "2/3"}, {274, 40, "39/60", true, "3/3"},
+        {274, 61, "60/60", false, "3/3"},
     };
     for (const auto& test : kCases) {
         SCOPED_TRACE(test.progress);
@@ -179,19 +197,30 @@ TEST_F(MenusTest, LevelsThatTheCampaignHasNotOpenedStayLocked) {
     EXPECT_EQ(Hub().levelStarts, 0);
 }
 
+// Switching random levels off keeps the random play text until the home screen is set up again or the
+// language changes; play then asks for the level past the last, which says that more are coming.
 TEST_F(MenusTest, AFinishedCampaignOffersRandomLevelsOnlyWhileTheSwitchIsOn) {
     const std::string flip =
         "until Home\n tap Home/Settings\n until SettingPanel\n tap SettingPanel/Randomlevel\n"
         "tap SettingPanel/Close\n until Home\n";
     ClearCampaignUpTo(275);
     Play("boot\n expect text PlayNow/Level \"Random level\"\n" + flip);
-    EXPECT_EQ(TextOf("PlayNow/Level"), "Level 275 / 275");
+    EXPECT_EQ(TextOf("PlayNow/Level"), "Random level");
     Open("Home/PlayNow", "FinishEndlessPanel");
+    EXPECT_EQ(TextOf("PlayNow/Level"), "Level 275 / 275");
+    EXPECT_NEAR(SoundManager::Instance->musicPlayer->Volume(), 0.1f, 0.01f);
     Dismiss("FinishEndlessPanel");
+    EXPECT_EQ(Hub().levelStarts, 0);
 
-    Play(flip + "tap Home/PlayNow\n wait 3");
+    Play(flip + "expect text PlayNow/Level \"Random level\"\n tap Home/PlayNow\n wait 3");
     EXPECT_EQ(Hub().levelStarts, 1);
     EXPECT_THAT(Flow().currentLevel, testing::AllOf(testing::Ge(150), testing::Lt(275)));
+
+    Play("restart\n expect text PlayNow/Level \"Random level\"");
+    Open("Home/Settings", "SettingPanel");
+    Open("SettingPanel/Language", "LanguagePanel");
+    Play("tap LanguagePanel/en");
+    EXPECT_EQ(TextOf("PlayNow/Level"), "Level 275 / 275");
 }
 
 TEST_F(MenusTest, EveryMenuIsUsableInEveryLanguageAndWindowShape) {

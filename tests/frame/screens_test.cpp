@@ -14,6 +14,7 @@
 #include "frame/screens/game_ui.h"
 #include "frame/screens/progress_strip.h"
 #include "frame/screens/result_panel.h"
+#include "frame/screens/result_panel_fail.h"
 #include "frame/view/black_screen_effect.h"
 #include "frame/view/camera_shake.h"
 #include "support/frame_fixture.h"
@@ -45,15 +46,20 @@ TEST_F(ScreensTest, EachModeGetsItsOwnControls) {
     }
 }
 
-TEST_F(ScreensTest, TheStripMarksTheCurrentLevelUpToTheVeryLast) {
-    for (const auto& [level, place] : {std::pair{6, 0}, {273, 2}, {275, 4}}) {
-        Play(fmt::format("level Block:{}", level));
+// The mark of the campaign's last level is left as the level before had it, so on that level none pulses.
+TEST_F(ScreensTest, TheStripMarksTheCurrentLevelAndLeavesTheLastLevelsMarkAsItWas) {
+    const struct {
+        int level, place, highlighted;
+        const char* icon;
+    } kCases[] = {{6, 0, 0, "goals/chest"}, {273, 2, 2, "goals/chest"}, {275, 4, -1, "goals/princess"}};
+    for (const auto& test : kCases) {
+        Play(fmt::format("level Block:{}", test.level));
         const ProgressStrip& strip = *GameUI::Instance->progress;
-        EXPECT_EQ(strip.progressBar->fillAmount, 0.25f * place);
-        EXPECT_EQ(strip.marks[place]->icon->sprite.Name(), "goals/chest");
+        EXPECT_EQ(strip.progressBar->fillAmount, 0.25f * test.place);
+        EXPECT_EQ(strip.marks[test.place]->icon->sprite.Name(), test.icon);
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(strip.marks[i]->highlight->IsShown(), i == place) << level;
-            EXPECT_EQ(strip.marks[i]->tick->IsShown(), i < place) << level;
+            EXPECT_EQ(strip.marks[i]->highlight->IsShown(), i == test.highlighted) << test.level;
+            EXPECT_EQ(strip.marks[i]->tick->IsShown(), i < test.place) << test.level;
         }
     }
 }
@@ -87,7 +93,19 @@ TEST_F(ScreensTest, TheResultCountsUpAndItsCoinsCanBeDoubledOnce) {
     EXPECT_EQ(TextOf("ResultPanel/CoinPanel/Count"), "4");
 }
 
-TEST_F(ScreensTest, TheResultTakesItsConfettiAlongWhenItCloses) {
+TEST_F(ScreensTest, TheIQCountEndsOnItsScoreHoweverLarge) {
+    // A float cannot take a tenth of the rest near such scores, which once left the count running for good.
+    for (const auto& [score, shown] : {std::pair{"1e7", "IQ: 1e+07"}, {"25000000", "IQ: 2.5e+07"}}) {
+        Play(fmt::format("boot\n pref float IQ {}", score));
+        Win("Block:2");
+        Play("wait 4");
+        EXPECT_EQ(TextOf("Score/Count"), shown);
+        Play("restart");
+    }
+}
+
+// The confetti runs its course: closing the result screen ends its coins, not its fireworks.
+TEST_F(ScreensTest, TheResultLeavesItsConfettiToFallWhenItCloses) {
     const auto flying = [] {
         int particles = 0;
         for (const auto* group : {&EffectManager::Instance->fireworks, &EffectManager::Instance->fireworks2})
@@ -98,7 +116,7 @@ TEST_F(ScreensTest, TheResultTakesItsConfettiAlongWhenItCloses) {
     Play("wait 1");
     ASSERT_GT(flying(), 0);
     Play("tap ResultPanel/Next\n until RatePanel");
-    EXPECT_EQ(flying(), 0);
+    EXPECT_GT(flying(), 0);
 }
 
 TEST_F(ScreensTest, TheResultPointsToLevelsThatHaveJustOpened) {
@@ -124,6 +142,26 @@ TEST_F(ScreensTest, TheHeroWearsASkinThatExists) {
         Play(fmt::format("pref int Skin0 {}", saved));
         Win(level);
         EXPECT_EQ(ResultPanel::Instance->torvikAnim->skin, worn);
+    }
+}
+
+// The lose screen turns the hero as he stood in any mode; the result screen only in the campaign.
+TEST_F(ScreensTest, TheEndScreensTurnTheHeroAsHeStood) {
+    const struct {
+        const char* level;
+        const char* ending;
+        bool turned;
+    } kCases[] = {{"Block:1", "Win", true}, {"Gold:1", "Win", false}, {"Gold:1", "Fail", true}};
+    ClearCampaignUpTo(40);
+    for (const auto& test : kCases) {
+        Play(fmt::format("level {}", test.level));
+        CurrentMap()->torvik->Owner().SetLocalScale({-1, 1});
+        Play(fmt::format("tap {}\n wait 2", test.ending));
+        const EndScreen& screen = test.ending == std::string("Win")
+                                      ? static_cast<EndScreen&>(*ResultPanel::Instance)
+                                      : *ResultPanelFail::Instance;
+        ASSERT_TRUE(screen.IsShown()) << test.level << " " << test.ending;
+        EXPECT_EQ(screen.torvikAnim->flipX, test.turned) << test.level << " " << test.ending;
     }
 }
 
@@ -238,6 +276,13 @@ TEST_F(ScreensTest, TheNewYearIsCountedDown) {
         Instantiate("prefabs/frame/parts/new_year_counter.yaml")->GetComponent<TimeCounter>();
     playtest.Tick();
     EXPECT_EQ(counter->dayText->text + counter->hourText->text + counter->minuteText->text, "010101");
+
+    // Past midnight it counts to the next New Year rather than below zero.
+    Play("clock 2026-12-31T23:59:30\n wait 1.1");
+    EXPECT_EQ(counter->dayText->text + counter->hourText->text + counter->minuteText->text, "000000");
+    EXPECT_THAT(counter->secondText->text, testing::AnyOf("28", "29"));
+    Play("clock 2027-01-01T00:00:10\n wait 1.1");
+    EXPECT_EQ(counter->dayText->text + counter->hourText->text + counter->minuteText->text, "3642359");
 }
 
 }  // namespace

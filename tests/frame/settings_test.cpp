@@ -68,20 +68,23 @@ TEST_F(SettingsTest, AsThePauseMenuItStopsTheClockAndLeadsHome) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+// A saved code without texts marks no language and the texts fall back to the first; a choice marks itself.
 TEST_F(SettingsTest, AnUnknownSavedLanguageFallsBackAndTheChosenOneIsMarked) {
-    Play("pref int FirstLang 1\n pref string Language ../../secret");
+    Play("pref int FirstLang 1\n pref string Language cn");
     OpenFromHome();
+    Play("expect log \"Can not find language [cn]\"");
     Play("expect text SettingPanel/Code EN\n tap SettingPanel/Language\n until LanguagePanel");
     EXPECT_EQ(FindShown("SettingPanel/Flag")->GetComponent<Image>()->sprite.Name(), "flags/en");
     const auto colorOf = [](const std::string& code) {
         return FindShown("LanguagePanel/" + code)->GetComponentInChildren<Text>()->color;
     };
-    const Color chosen = colorOf("en");
-    EXPECT_NE(colorOf("ru"), chosen);
+    const Color unmarked = colorOf("en");
+    for (const char* code : {"vi", "es", "gm", "in", "ita", "jp", "kr", "ru"})
+        EXPECT_EQ(colorOf(code), unmarked);
 
     Play("tap LanguagePanel/ru");
-    EXPECT_EQ(colorOf("ru"), chosen);
-    EXPECT_NE(colorOf("en"), chosen);
+    EXPECT_NE(colorOf("ru"), unmarked);
+    EXPECT_EQ(colorOf("en"), unmarked);
     EXPECT_THAT(Hub().events, testing::IsSupersetOf({"Panel_LanguageOpen", "Panel_LanguageSwitch_ru"}));
 }
 

@@ -7,21 +7,23 @@ namespace {
 
 struct Drop {
     const char* name;
-    const char* item;  ///< Its component. It begins at (0, -2); "Full" holds a child, and the others none.
+    const char*
+        item;  ///< Its component. It begins at its parent, at (0, -2); "Full" holds a child, the others none.
     const char* point;
     Vec2 rest;
     const char* parent;  ///< Null while it has not changed.
 };
 
 class Drops : public TeaserFixture, public ::testing::WithParamInterface<Drop> {};
+using Teasers = TeaserFixture;
 
 TEST_P(Drops, EndWhereTheItemsRuleSays) {
     const Drop& drop = GetParam();
     Open("IQ", std::string(R"(
   - {name: Host, N12: {}}
   - {use: area, size: 2, each: [{name: Full, children: [{name: Load}]}, {name: Near, at: [1, 0]}, {name: Far, at: [2, 0]}]}
-  - {name: Item, at: [0, -2], BoxCollider: {size: 1}, )") +
-                   drop.item + "}");
+  - {name: Home, at: [0, -2], children: [{name: Item, BoxCollider: {size: 1}, )") +
+                   drop.item + "}]}");
     const Ref<Object> item = FindObject("Item");
     const Ref<Object> parent = drop.parent ? FindObject(drop.parent) : item->Parent();
     Play(std::string("drag Item ") + drop.point + "\nwait 1");
@@ -58,6 +60,48 @@ const Drop kDrops[] = {
 INSTANTIATE_TEST_SUITE_P(Teasers, Drops, ::testing::ValuesIn(kDrops),
                          [](const auto& test) { return test.param.name; });
 
+// A slot that it carries lies under it wherever it is dropped; judged again it would hold it back there.
+TEST_F(Teasers, ACarrierDroppedOnASecondSlotGoesThereWithTheFirst) {
+    Open("IQ", R"(
+  - {name: Host, N12: {}}
+  - {use: area, size: 1, each: [{name: First, at: [-2, 0]}, {name: Second, at: [2, 0]}]}
+  - {name: Dad, at: [-2, -2], BoxCollider: {size: 1}, NV_DadMoveToChildWithBoxCollider: {listDesP: [Second, First]}})");
+    const Ref<Object> dad = FindObject("Dad");
+    Play("drag Dad First\nwait 0.5");
+    EXPECT_EQ(FindObject("First")->Parent().Get(), dad.Get());
+    Play("drag Dad Second@0.3,0.2\nwait 0.5");
+    EXPECT_LT(Distance(dad->Position(), Vec2(2, 0)), 0.03f);
+    EXPECT_EQ(FindObject("Second")->Parent().Get(), dad.Get());
+    EXPECT_LT(Distance(FindObject("First")->Position(), Vec2(2, 0)), 0.03f);
+}
+
+// A press that a locked item refuses is no drag, so its release judges nothing either: judged again, a locked
+// item would leave its target for a free one nearby.
+TEST_F(Teasers, ALockedItemIsNotJudgedAgainWhenItIsPressedAndLetGo) {
+    Open("IQ", R"(
+  - {name: Host, N12: {}}
+  - {use: area, size: 0.3, each: [{name: First, at: [0, 0]}, {name: Second, at: [0.45, 0]}]}
+  - {name: Item, at: [0, -2], BoxCollider: {size: 0.3}, NV_ItemChildMoving: {listDesP: [First, Second]}})");
+    const Ref<Object> item = FindObject("Item");
+    Play("drag Item First\nwait 0.5");
+    ASSERT_EQ(item->Parent().Get(), FindObject("First").Get());
+    Play("tap Item\nwait 0.5");
+    EXPECT_EQ(item->Parent().Get(), FindObject("First").Get());
+    EXPECT_EQ(item->Position(), Vec2());
+}
+
+// A level places the home of a thing that goes back: its parent, or the `DP` that it is given.
+TEST_F(Teasers, AThingLetGoGoesBackToItsParentOrToItsGivenHome) {
+    Open("IQ", R"(
+  - {name: Host, N12: {}}
+  - {name: Shelf, at: [1, 1], children: [{name: Cup, at: [0.5, 0], BoxCollider: {size: 0.5}, MovableItem: {stayDefault: true}}]}
+  - {name: Mark, at: [-1, -1]}
+  - {name: Jar, at: [0, -2], BoxCollider: {size: 0.5}, MovableItem: {stayDefault: true, DP: Mark}})");
+    Play("drag Cup 2,-3\ndrag Jar 2,-3\nwait 0.2");
+    EXPECT_EQ(FindObject("Cup")->Position(), Vec2(1, 1));
+    EXPECT_EQ(FindObject("Jar")->Position(), Vec2(-1, -1));
+}
+
 using DragProps = TeaserFixture;
 
 TEST_F(DragProps, ABoxNeverFallsIntoOneThatItHolds) {
@@ -81,14 +125,18 @@ TEST_F(DragProps, AWeightLeavesItsOldPanAndOustsTheOneInItsNewPan) {
     EXPECT_EQ(Results(), "");
 }
 
-TEST_F(DragProps, AHeldThingPassesToAFingerThatLandsOnItButIgnoresOthers) {
+TEST_F(DragProps, AThingHeldByTouchEndsUnderTheLastFingerAndAnyLiftLetsItGo) {
     Open("IQ", R"(
   - {name: Host, N12: {}}
   - {name: Lid, BoxCollider: {size: 1}, MovableItemWithTouch: {stayDefault: true}})");
-    Play("finger 1 down 0,0\nfinger 1 move 0,2\nfinger 2 down 0,2\nfinger 1 up\ntap 0,0");
-    EXPECT_NEAR(FindObject("Lid")->Position().y, 2, 0.03f);
-    Play("finger 2 up\nwait 0.1");
-    EXPECT_EQ(FindObject("Lid")->Position(), Vec2());
+    const Ref<Object> lid = FindObject("Lid");
+    Play("finger 1 down 0,0\nfinger 1 move 0,2\nfinger 2 down 0,2\nfinger 2 move 1,2\nwait 0.1");
+    EXPECT_LT(Distance(lid->Position(), Vec2(1, 2)), 0.03f);
+    Play("finger 1 up\nwait 0.1");
+    EXPECT_EQ(lid->Position(), Vec2());
+    Play("finger 2 move 0,0\nfinger 2 move 2,0\nfinger 2 up");  // A finger that did not land on it moves
+                                                                // nothing.
+    EXPECT_EQ(lid->Position(), Vec2());
 }
 
 }  // namespace

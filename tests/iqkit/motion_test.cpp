@@ -15,17 +15,34 @@ using TeaserMotion = TeaserFixture;
 
 constexpr const char* kShakeToWin = "\n  - {name: Host, N12: {}, CheckShakeCallEvetn: {myEvent: Host.Win}}";
 
-TEST_F(TeaserMotion, AGlideTakesItsWholeTimeAtAnEvenSpeed) {
+TEST_F(TeaserMotion, APlainGlideCoversItsWayBySecondsAndEndsOnTime) {
     Open("IQ", "\n  - {name: Thing}");
     const Ref<Object> thing = FindObject("Thing");
-    for (const float seconds : {0.4f, 2.f}) {
+    struct Glide {
+        float seconds, look, x;  ///< Where it is `look` seconds in.
+        bool shown;
+    };
+    for (const Glide glide : {Glide{0.4f, 0.3f, 1.2f, false}, Glide{2, 1.5f, 4, true}}) {
+        thing->SetActive(true);
         thing->SetPosition({});
-        CameraScript::instance->StartSequence(Move::MoveObjectOverSecond(thing, {4, 0}, seconds));
-        playtest.Wait(seconds * 0.75f);
-        EXPECT_NEAR(thing->Position().x, 3, 0.35f) << seconds;
-        playtest.Wait(seconds);
+        CameraScript::instance->StartSequence(
+            Move::MoveObjectOverSecond(thing, {4, 0}, glide.seconds, glide.shown));
+        playtest.Wait(glide.look);
+        EXPECT_NEAR(thing->Position().x, glide.x, 0.15f) << glide.seconds;
+        playtest.Wait(glide.seconds);
         EXPECT_EQ(thing->Position(), Vec2(4, 0));
+        EXPECT_EQ(thing->IsShown(), glide.shown);
     }
+}
+
+// At the top of the scene it would outlive its level.
+TEST_F(TeaserMotion, AGlideWithoutANewParentLeavesTheThingInItsLevel) {
+    Open("IQ", "\n  - {name: Box, children: [{name: Thing}]}");
+    const Ref<Object> thing = FindObject("Thing");
+    CameraScript::instance->StartSequence(Move::MoveObjectOverSecond(thing, {2, 1}, 0.2f, true, nullptr));
+    playtest.Wait(0.5f);
+    EXPECT_EQ(thing->Position(), Vec2(2, 1));
+    EXPECT_EQ(thing->Parent().Get(), FindObject("Box").Get());
 }
 
 TEST_F(TeaserMotion, AShakeOutlastsStopCheckButNotItsLevel) {

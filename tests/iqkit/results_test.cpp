@@ -1,6 +1,7 @@
-// What a teaser reports, and what it must not: one mistake is one loss, and the first result stands.
+// What a teaser reports, and what it must not: one mistake is one loss, and a win is reported once.
 
 #include "driver/target.h"
+#include "engine/render/world_text.h"
 #include "frame/flow/game_controller.h"
 #include "iqkit/order/order_record.h"
 #include "support/teaser_fixture.h"
@@ -17,10 +18,12 @@ constexpr const char* kChoices = R"(
   - {name: Ungated, at: [0, 2], BoxCollider: {size: 1}, EventClickableObject: {callback: [Host.Lose, Host.Win]}}
 )";
 
-TEST_F(TeaserResults, AWinStandsWhateverIsReportedWhileItPlaysOut) {
+// The win closes the gate, so gated mistakes are ignored; one that asks nothing costs its energy, and the win
+// still follows.
+TEST_F(TeaserResults, OnlyAnUngatedMistakeCountsWhileAWinPlaysOut) {
     Open("IQ", kChoices);
     Play("tap Right\ntap Wrong\ntap Ungated\ntap Right\nwait 3");
-    EXPECT_EQ(Results(), "W");
+    EXPECT_EQ(Results(), "LW");
 }
 
 TEST_F(TeaserResults, EachMistakeCostsOneEnergyAndTheAttemptGoesOn) {
@@ -131,6 +134,13 @@ TEST_F(TeaserResults, TapsPastTheLastOrderMarkAreIgnored) {
 
     Play("repeat 4 tap Letter\ntap Submit\nwait 1");
     EXPECT_EQ(Results(), "W");
+}
+
+// The countdown of a puzzle to memorise is the game's own words in every language.
+TEST_F(TeaserResults, TheMemorisingCountdownReadsTheSameInEveryLanguage) {
+    Play("pref string Language vi\nlevel IQ:35\nwait 0.5");
+    const std::string text = FindObject("Countdown")->GetComponent<WorldText>()->text;
+    EXPECT_TRUE(text.starts_with("Start in: ")) << text;
 }
 
 TEST_F(TeaserResults, MemoryCardsTurnBackAfterAMismatchButASlowMatchCounts) {

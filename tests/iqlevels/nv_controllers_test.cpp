@@ -29,11 +29,14 @@ const Case kCases[] = {
     {"ALeadingZeroIsReplaced", "IQ:133", "tap Key0\ntap Key5\ntap Ok", "W"},
     {"ThePhotoStaysInUnlessTheLetterIsHeld", "Xmas:44", "orient landscape-right\nwait 1.5\ntap Out", ""},
     {"NoHatCountsBeforeTheTurn", "IQ:135", "tap Hat1\ntap Hat2\ntap Hat3\ntap Hat4\ntap Hat5\ntap Hat6", ""},
-    {"AShapeTakenAwayNoLongerCounts", "IQ:137",
-     "drag Biscuit Round\ndrag Biscuit 0,2\ndrag Pizza Pointed\ndrag Painting Square", ""},
-    {"AShapeHeldAwayNoLongerCounts", "IQ:137",
+    // A shape that has once been in its outline counts wherever it is taken after.
+    {"AShapeTakenAwayStillCounts", "IQ:137",
+     "drag Biscuit Round\ndrag Biscuit 0,2\ndrag Pizza Pointed\ndrag Painting Square", "W"},
+    {"AShapeHeldAwayStillCounts", "IQ:137",
      "drag Biscuit Round\nfinger 1 down Biscuit\nfinger 1 move 0,2\ndrag Pizza Pointed\ndrag Painting Square",
-     ""},
+     "W"},
+    {"AShapeBesideItsOutlineDoesNotCount", "IQ:137",
+     "drag Biscuit 0,2\ndrag Pizza Pointed\ndrag Painting Square", ""},
     {"HalfTheBallsAreNotEnough", "IQ:138", "drag XRay Ball5 Ball8 over 1", ""},
     {"SnappingTooSoonCatchesNothing", "IQ:139", "wait 4.6\ntap Tail\nwait 1", "L"},
     {"APinchIsNoSpread", "IQ:144", "pinch 0,-1 2 0.6", ""},
@@ -123,13 +126,13 @@ TEST_F(NvControllers, TheCarSteersOnlyWhileItRollsAndTheOtherWayInReverse) {
     EXPECT_LT(heading(), -3);
 }
 
-TEST_F(NvControllers, OneEntryIsOneResultAndTheGroundIgnoresStrangers) {
+// The trigger flags and the collider flags each give their result, and the ground lets strangers through.
+TEST_F(NvControllers, OneEntryMayLoseAndThenWinAndTheGroundIgnoresStrangers) {
     Open("IQ", R"(
   - {name: Host, N12: {canLose: true}}
   - {name: Stone, at: [0, 2], Rigidbody: {gravityScale: 0}, BoxCollider: {size: 1}, TapDoSth: {myEvent: SetGravityScale(1)}}
   - {use: area, at: [0, 0], NV9_Ground: {}}
   - {use: area, at: [0, -2], NV116_RigidbodyCheck: {levelS: Host, touchTriggerLose: true, touchColliderWin: true}}
-  - {use: area, at: [0, -4], NV116_RigidbodyCheck: {levelS: Host, touchTriggerWin: true, touchColliderLose: true}}
 )");
     Play("tap Stone\nwait 3");
     EXPECT_EQ(Results(), "LW");

@@ -20,17 +20,28 @@ const Attempt kAttempts[] = {
     {"OnlyTheSnowmanWithTheBananaIsRight", "Xmas:9", "drag Banana Middle\ntap Right", "L"},
     {"MagnetsDoNotStickOnEachOther", "IQ:165", "drag Magnet1 0,-4.7\nwait 0.5\ndrag Magnet2 0.2,-4.7", ""},
     {"TheFishMayGoInFirst", "IQ:166", "drag Fish Inside\nwait 0.5\ndrag Bowl@0,0.55 Under@0,0.55", "W"},
-    {"AFishTakenOutAgainDoesNotCount", "IQ:166",
-     "drag Fish Inside\nwait 0.5\ndrag Fish Rest\ndrag Bowl Under", ""},
-    {"AFishHeldOutOfTheBowlDoesNotCount", "IQ:166",
-     "drag Fish Inside\nwait 0.5\nfinger 1 down Fish\nfinger 1 move Rest\ndrag Bowl Under", ""},
+    // Once in, the fish counts wherever it is taken after.
+    {"AFishTakenOutAgainStillCounts", "IQ:166",
+     "drag Fish Inside\nwait 0.5\ndrag Fish Rest\ndrag Bowl@0,0.55 Under@0,0.55", "W"},
+    {"AFishHeldOutOfTheBowlStillCounts", "IQ:166",
+     "drag Fish Inside\nwait 0.5\nfinger 1 down Fish\nfinger 1 move Rest\ndrag Bowl@0,0.55 Under@0,0.55",
+     "W"},
     {"TheCloudAloneDoesNotFillTheMoon", "IQ:15", "drag Cloud -1.6,1.9", ""},
-    {"AClickOnBothButtonsOnlyWins", "IQ:168", "drag Yes Bin\ntap Mouse", "W"},
+    // A click counts for both buttons under the cursor, so the bin must first be moved away.
+    {"AClickOnBothButtonsAlsoLoses", "IQ:168", "drag Yes Bin\ntap Mouse", "LW"},
+    {"AClickOnTheTickAloneWins", "IQ:168", "drag Bin 0,1.6\ndrag Yes Cursor\ntap Mouse", "W"},
     {"AClickOnNeitherButtonIsFree", "IQ:168", "drag Bin 0,1.6\ntap Mouse", ""},
     {"TheSleighDoesNotReverse", "Xmas:41", "drag 1.9,-1.6 -2.5,-1.6\nexpect shown Gift3", ""},
-    {"TwoTapsDoNotSlideTheDoor", "IQ:171", "tap 0.2,0.2\ntap 2.2,0.2", ""},
+    // The door keeps where a swipe began on it, and reads only the first finger on the screen.
+    {"ALaterTouchMayEndTheSwipeThatBeganOnTheDoor", "IQ:171", "tap 0.2,0.2\ntap 2.2,0.2", "W"},
+    {"ATapBesideTheDoorBeginsNoSwipe", "IQ:171", "tap -2,-3\ntap 2.2,0.2", ""},
+    {"TheDoorReadsOnlyTheFirstFinger", "IQ:171",
+     "finger 1 down -2,-3\nfinger 2 down 0.2,0.2\nfinger 2 move 2.2,0.2\nfinger 2 up\nfinger 1 up", ""},
     {"ASlantingSwipeDoesNotSlideTheDoor", "IQ:171", "drag 0.2,0.2 1.8,1.2", ""},
     {"TwoTapsDoNotRollTheBlind", "IQ:31", "tap 0,-0.8\ntap 0,1", ""},
+    // Once a finger has landed on the blind, a later lone finger from below it pulls it up as well.
+    {"TheBlindRemembersWhereItWasTouched", "IQ:31", "tap 0,-0.8\ndrag 0,-3 0,0.5", "W"},
+    {"ASwipeFromBelowAloneDoesNotRollTheBlind", "IQ:31", "drag 0,-3 0,0.5", ""},
     {"TheThermometerMustGoDown", "Xmas:8", "drag 1.8,0 1.8,1.5", ""},
     {"ShakingNeedsAFingerOnTheCow", "IQ:172", "shake\nwait 1\nfinger 0 down -2,1\nshake", ""},
     {"LettingGoOfThePigIsOneLoss", "IQ:173",
@@ -43,6 +54,15 @@ const Attempt kAttempts[] = {
     {"TheRoadDoesNotTiltUphill", "IQ:175",
      "finger 1 down -1.2,-2.2\nfinger 2 down 1.2,-2.2\nfinger 1 move -1.2,-3.1 over 0.3", ""},
     {"APinchDoesNotStretchThePin", "IQ:176", "pinch 0,0.6 1.8 0.6\ntap Ball", "L"},
+    // Road and pin take exactly two fingers: a third lets go of them until two are put down afresh.
+    {"AThirdFingerLetsGoOfTheRoad", "IQ:175",
+     "finger 1 down -1.2,-2.2\nfinger 2 down 1.2,-2.2\nfinger 3 down 0,1.5\nfinger 3 up\n"
+     "finger 2 move 1.2,-3.1 over 0.4",
+     ""},
+    {"ThreeFingersDoNotStretchThePin", "IQ:176",
+     "finger 1 down -0.3,0.6\nfinger 2 down 0.3,0.6\nfinger 3 down 0,-1.5\nfinger 2 move 0.9,0.6 over 0.3\n"
+     "finger 3 up\nfinger 2 up\nfinger 1 up\ntap Ball",
+     "L"},
     {"TinyRubsEraseNothing", "Xmas:20", "repeat 6 drag -0.15,-2 0.15,-2 -0.15,-2", ""},
     {"EveryPatchMustBeRubbedOff", "IQ:177", "repeat 3 drag Brow@-0.4,0 Brow@0.4,0 Brow@-0.4,0", ""},
     {"AShotSomewhatTooSteepStillHits", "IQ:178", "tap 1.8,-1\ntap Ball", "W"},
@@ -64,6 +84,13 @@ TEST_F(NvItems, AHintDoesNotChargeTheWetCatAgain) {
     EXPECT_EQ(Results(), "L");
 }
 
+TEST_F(NvItems, ABallDroppedInTheGoalTooEarlyStaysAndCountsWhenDroppedAgain) {
+    Play("level IQ:26\nwait 1\ndrag Ball 1.7,1.1\nwait 0.5");
+    EXPECT_NEAR(FindObject("Ball")->Position().x, 1.7, 0.01);
+    Play("drag Cone LeftHand\ndrag Drink RightHand\nwait 0.5\ndrag Ball 1.5,1.2\nwait 3");
+    EXPECT_EQ(Results(), "W");
+}
+
 TEST_F(NvItems, TheSignTurnsOnFromWhereItStands) {
     Play("level IQ:180\nwait 1\ndrag 1,0.3 0,1.3\nfinger 0 down -1,0.3\nwait 0.1");
     EXPECT_NEAR(FindObject("Sign")->Angle(), 90, 1);
@@ -78,14 +105,24 @@ TEST_F(NvItems, PaintsOnTopOfEachOtherWinOnlyOnceParted) {
     EXPECT_EQ(Results(), "W");
 }
 
-TEST_F(NvItems, SwappedItemsTakeEachOthersHomeAndParent) {
+// A swap exchanges places and parents, but each keeps its own home: a later miss sends it back there.
+TEST_F(NvItems, SwappedItemsExchangePlacesAndParentsAndKeepTheirHomes) {
     Open("IQ", R"(
   - {N12: {}}
   - {name: West, at: [-2, 0], children: [{name: A, BoxCollider: {}, NV101_ChangeWithOtherPos: {other: B, DP: West, changeParent: true}}]}
   - {name: East, at: [2, 0], children: [{name: B, BoxCollider: {}, NV101_ChangeWithOtherPos: {other: A, DP: East, changeParent: true}}]})");
-    Play("drag A B\nwait 0.5\ndrag A 0,2\nexpect shown East/A\nexpect shown West/B");
+    Play("drag A B\nwait 0.5\nexpect shown East/A\nexpect shown West/B");
     EXPECT_NEAR(FindObject("A")->Position().x, 2, 0.01);
     EXPECT_NEAR(FindObject("B")->Position().x, -2, 0.01);
+    Play("drag A 0,2\nwait 0.2\nexpect shown East/A");
+    EXPECT_NEAR(FindObject("A")->Position().x, -2, 0.01);
+}
+
+TEST_F(NvItems, SwipesAndChecksThatDoNotCountAreLogged) {
+    Play("level Xmas:8\nwait 1\ndrag 1.8,0 1.8,1.5\nwait 1");
+    EXPECT_TRUE(playtest.LogContains("ERRR"));
+    Play("level IQ:157\nwait 1\ndrag Girl@0,0.7 -1.5,1");
+    EXPECT_TRUE(playtest.LogContains("Halo. Check now"));
 }
 
 TEST_F(NvItems, OneFingerDragsAHalfAndTwoPushThemShut) {

@@ -14,8 +14,8 @@ struct Story {
 class Stories : public TeaserFixture {};
 
 const Story kStories[] = {
-    {"WrongTiltFallAndContactAreOneLoss", "level IQ:74\nwait 1\ntilt 0.6 -0.8\nwait 5\nexpect pref Energy 2",
-     "L"},
+    // A wrong tilt does not stop the tree: its fall and its touch on the man are losses of their own.
+    {"TheTreeFallsOnHimAfterAWrongTilt", "level IQ:74\nwait 1\ntilt 0.6 -0.8\nwait 5", "LLL"},
     {"TiltIsMeasuredFromHowThePhoneWasHeld",
      "boot\ntilt -0.6 -0.8\nlevel IQ:74\nwait 1\ntap Tree@0,2\nwait 3", ""},
     {"ATouchSteadiesTheTreeAfterARetry",
@@ -28,22 +28,26 @@ const Story kStories[] = {
     {"AMachineWithoutABatteryHasAPercentage",
      "battery Unknown -1\nlevel IQ:27\nwait 1\ntap InputField\ntype 73\nkey enter", "W"},
     {"APinchIsNoSpread", "level Xmas:17\nwait 1\npinch 0,-2.2 3 1", ""},
+    {"FingersDownDuringTheOpeningMustStillSpread",
+     "level Xmas:17\nfinger 1 down -1.5,-2.2\nfinger 2 down 1.5,-2.2\nwait 1.5\nfinger 2 move 0.5,-2.2", ""},
 
-    {"AClickDoesNotPlaceTheCloud", "level IQ:3\nwait 1\ntap Gloom", ""},
-    {"AClosedGateIsNoGoodDrop", "level IQ:33\nwait 0.2\ntap Melon", ""},
-    {"NoHelmetOnceHeIsFleeing",
-     "level IQ:33\nuntil Flee\nfinger 0 down Melon\nfinger 0 move Head\ntap Flee\nfinger 0 up", "L"},
+    {"ATapPlacesTheCloudBehindTheClosedGate", "level IQ:3\nwait 1\ntap Gloom", "W"},
+    {"AnyDropBeforeTheOpeningPutsTheSignUp", "level IQ:33\nwait 0.2\ntap Melon", "W"},
+    {"TheSignStillWinsDuringTheFlight",
+     "level IQ:33\nuntil Flee\nfinger 0 down Melon\nfinger 0 move Head\ntap Flee\nfinger 0 up", "LW"},
     {"TheHoleCannotGoAheadOfHim", "level IQ:22\nwait 1\ndrag Hole 1,-3\nwait 5", "L"},
     {"TheBananaIsHarmlessOffHisWay", "level Xmas:40\nwait 1\ndrag Banana 0,-3.3\nwait 10", "W"},
     {"AllPointsCoveredWinsOutsideTheBox", "level Xmas:12\nwait 1\ndrag Moon Sun@0.4,0 over 3", "W"},
     {"HalfAnEclipseIsNone", "level Xmas:12\nwait 1\ndrag Moon Sun@-0.8,0", ""},
     {"ATapIsNoPull", "level Xmas:11\nwait 1\ntap LeftFir@0.3,1.5\ntap RightFir@-0.3,1.5", ""},
+    // Every set-up switches the shake detector off: these two stories switch it on for their shake.
     {"AShakeSnowsABeard", "level Xmas:3\nwait 1\nshake", "W"},
+    {"AShakeEndsTheDream", "level IQ:83\nwait 1\nshake", "W"},
 
-    {"ABoxKeepsWhatStillLiesInIt",
+    {"LeavingABoxEmptiesItWhateverElseLiesThere",
      "level Xmas:47\nwait 1\ndrag Hat RabbitBox\ndrag Carrot RabbitBox\ndrag RabbitBox SnowmanBox\n"
      "drag Fish PenguinBox\ntap Submit",
-     "W"},
+     "L"},
     {"ABoxForgetsWhatHasLeft",
      "level Xmas:47\nwait 1\ndrag Hat RabbitBox\ndrag Carrot SnowmanBox\ndrag Fish PenguinBox\n"
      "drag Fish 1,-2.3\ntap Submit",
@@ -52,18 +56,22 @@ const Story kStories[] = {
      "level IQ:78\nwait 1\ntap Sweet\ntap Bread\nwait 1.2\ntap Sweet\ntap Melon\ntap Egg\ntap Buy", "W"},
     {"AFourthItemLoses", "level IQ:78\nwait 1\ntap Melon\ntap Bread\ntap Egg\ntap Sweet\ntap Buy", "L"},
 
-    {"NoWrongGlassAfterTheWin", "level IQ:13\nwait 1\ntap Right@0,1\ntap Left@0,1", "W"},
-    {"NoWrongLightAfterTheWin", "level IQ:4\nwait 2\ntap Match\ntap Candle", "W"},
-    {"NoWrongClimberAfterTheWin", "level IQ:86\nwait 2\ntap Fan@0,1\ntap Monkey", "W"},
-    {"ALossStandsToo", "level IQ:4\nwait 2\ntap Candle\ntap Lamp\ntap Match", "L"},
+    // Answers that the level binds straight to the result ask nothing: a wrong one while the win is on its
+    // way costs a loss, and a right one after losses still wins.
+    {"AWrongGlassBeforeTheWinIsReported", "level IQ:13\nwait 1\ntap Right@0,1\ntap Left@0,1", "LW"},
+    {"AWrongLightBeforeTheWinIsReported", "level IQ:4\nwait 2\ntap Match\ntap Candle", "LW"},
+    {"AWrongClimberBeforeTheWinIsReported", "level IQ:86\nwait 2\ntap Fan@0,1\ntap Monkey", "LW"},
+    {"ARightLightAfterLosses", "level IQ:4\nwait 2\ntap Candle\ntap Lamp\ntap Match", "LLW"},
     {"EachDoorCostsALossAndAShakeStillWins",
      "level IQ:80\nwait 1\ntap LeftDoor@0,1\nwait 1\ntap RightDoor@0,1\nshake", "LLW"},
-    {"NoLossWhileTheShakeDiesDown", "level IQ:6\nwait 1\nshake\ntap Monster", "W"},
+    {"ALossWhileTheShakeDiesDown", "level IQ:6\nwait 1\nshake\ntap Monster", "LW"},
     {"AShakeDuringTheOpeningSceneIsLost", "level IQ:82\nwait 1\nshake\nwait 3", ""},
     {"AGuessAtTheWaxworksIsNothing", "level IQ:85\nwait 1\ntap Chef@0,1", ""},
 
-    {"KeysWaitForTheOpening", "level Xmas:39\nrepeat 4 tap Key1\nwait 1.5\ntap Key0\ntap Key4\ntap Key2",
-     "W"},
+    // The keys type from the first frame; the code is judged once the door opens, and only at three digits.
+    {"ACodeTypedDuringTheOpeningCounts", "level Xmas:39\ntap Key0\ntap Key4\ntap Key2", "W"},
+    {"FourDigitsLeaveTheDoorWaiting",
+     "level Xmas:39\nrepeat 4 tap Key1\nwait 1.5\ntap Key0\ntap Key4\ntap Key2", ""},
     {"ZeroMayHaveDecimals", "level IQ:10\nwait 1\ntap InputField\ntype \"-0,00\"\nkey enter", "W"},
     {"NothingTypedIsNotZero", "level IQ:10\nwait 1\ntap Submit", "L"},
 };
@@ -106,6 +114,13 @@ TEST_F(Stories, TheClockWrapsUpwardsAndStopsDownwards) {
             expect text Station/Display 23:05
             repeat 6 tap Plus3
             expect text Station/Display 00:00)");
+}
+
+TEST_F(Stories, ThePromptAndTheOpenDoorReadTheSameInEveryLanguage) {
+    Play(
+        "pref int FirstLang 1\npref string Language ru\nrestart\nlevel IQ:79\nwait 3\n"
+        "expect text Prompt \"Repeat what i did!!!\"");
+    Play("level Xmas:39\nwait 1.5\ntap Key0\ntap Key4\ntap Key2\nwait 0.2\nexpect text Display OPEN");
 }
 
 TEST_F(Stories, TheOvenStartsAfreshAfterItsBlast) {

@@ -126,7 +126,57 @@ dynamic: [{use: hero, at: [-1.5, -3.45]}, {use: bomb_chest, at: [0, -3.45]}, {us
     EXPECT_FALSE(Hero().isActive);
 }
 
-TEST_F(CharacterTest, AClosedBombChestKillsTheHeroAndAnOpenOneDoesNotStopHim) {
+TEST_F(CharacterTest, AnyChestThatSinksInMagmaLosesTheLevel) {
+    for (const char* prefab : {"chest", "bomb_chest"}) {
+        Open(fmt::format("dynamic: [{{use: {}, name: C, at: [0, -3.45]}}]", prefab));
+        Play("wait 0.1");
+        Throw("Magma", 1, {0, -2.5f}, {0, -2}, true);
+        Play("wait 0.5");
+        EXPECT_FALSE(Thing("C").IsActive()) << prefab;
+        EXPECT_EQ(Results(), "") << prefab << ": the result comes a second later";
+        Play("wait 1.5");
+        EXPECT_EQ(Results(), "L") << prefab;
+        Flow().results.clear();
+    }
+}
+
+TEST_F(CharacterTest, AChestTippedOverTenDegreesTurnsUprightWhileItOpens) {
+    // Held in place, so that only the opening turns it.
+    Open("dynamic: [{use: chest, at: [0, -2.5], Rigidbody: {type: Kinematic}}]");
+    const struct {
+        float angle;
+        bool rights;
+    } cases[] = {{90, true}, {12, true}, {8, false}, {348, true}, {352, false}};
+    for (const auto [angle, rights] : cases) {
+        Retry();
+        TreasureChest& chest = Part<TreasureChest>("Chest");
+        chest.Owner().SetAngle(angle);
+        chest.Ferrow();
+        Play("wait 1");
+        if (rights) {
+            EXPECT_LE(chest.Owner().LocalAngle(), 5) << angle;
+        } else {
+            EXPECT_NEAR(chest.Owner().LocalAngle(), angle, 0.01f) << angle;
+        }
+        EXPECT_TRUE(chest.isOpened);
+    }
+}
+
+TEST_F(CharacterTest, TheDeadTurnToABlowButTheHeroDoesNot) {
+    Open(R"(
+walls: [[[-1, 3], [-1, -3.6]], [[1, 3], [1, -3.6]]]
+dynamic: [{use: hero, at: [-1.5, -3.45]}, {use: princess, at: [0, -3.45]}, {use: spider, at: [1.5, -3.45]}])");
+    for (const char* name : {"Hero", "Princess", "Spider"}) {
+        Character& victim = Who(name);
+        victim.Die2();
+        ASSERT_TRUE(victim.isDead) << name;
+        const float facing = victim.Facing();
+        victim.Kill(victim.Centre() + Vec2{-facing, 0});
+        EXPECT_EQ(victim.Facing(), std::string_view(name) == "Hero" ? facing : -facing) << name;
+    }
+}
+
+TEST_F(CharacterTest, AClosedBombChestKillsTheHeroAndAnOpenOneStopsHimForGood) {
     Open(
         "dynamic: [{use: hero, at: [-1, -3.45]}, {use: bomb_chest, at: [0, -3.45]}, {use: chest, at: [1.5, "
         "-3.45]}]");
@@ -137,10 +187,10 @@ TEST_F(CharacterTest, AClosedBombChestKillsTheHeroAndAnOpenOneDoesNotStopHim) {
     Retry();
     Part<TreasureChest>("BombChest").Ferrow();
     Thing("BombChest").SetPosition({-0.42f, -3.45f});
-    Play("wait 0.5");
-    Thing("BombChest").SetActive(false);
     Play("wait 4");
-    EXPECT_EQ(Results(), "LW");
+    EXPECT_FALSE(Hero().isDead);
+    EXPECT_FALSE(Hero().isActive);
+    EXPECT_EQ(Results(), "L");
 }
 
 TEST_F(CharacterTest, AGoblinKillsUnlessItDiesInMidSwingOrMeetsTheSword) {
@@ -194,18 +244,20 @@ TEST_F(CharacterTest, ASpiderOnAThreadSetsOffAfterItsDelay) {
     EXPECT_NEAR(Thing("Thread").Position().y, -2, 0.2f);
 }
 
-TEST_F(CharacterTest, AnArcherShootsTheHeroUnlessItDiesWhileDrawing) {
+TEST_F(CharacterTest, AnArcherShootsTheHeroEvenIfItDiesWhileDrawing) {
     Open("dynamic: [{use: hero, at: [-1.5, -3.45]}, {use: archer, at: [1.5, -3.45]}]");
     Play("wait 3.5");
     EXPECT_EQ(Results(), "L");
 
+    // Its death wins the level, but the arrow on the string still flies, and kills within the second.
     Retry();
     UntilPlaying("Archer", "shoot");
     Who("Archer").Die2();
     Play("wait 0.6");
-    EXPECT_TRUE(FindComponents<Arrow>().empty());
+    EXPECT_FALSE(FindComponents<Arrow>().empty());
     Play("wait 1");
-    EXPECT_EQ(Results(), "LW");
+    EXPECT_TRUE(Hero().isDead);
+    EXPECT_EQ(Results(), "LL");
 }
 
 TEST_F(CharacterTest, ASwordThatKillsTheHeroIsNotPickedUp) {
@@ -216,12 +268,13 @@ TEST_F(CharacterTest, ASwordThatKillsTheHeroIsNotPickedUp) {
     EXPECT_TRUE(Thing("Sword").IsActive());
 }
 
-TEST_F(CharacterTest, AHeroKilledInADuelDoesNotFinishHisBlow) {
+TEST_F(CharacterTest, AHeroKilledInADuelStillLandsHisBlow) {
     Open("dynamic: [{use: hero, at: [-0.5, -3.45], sword: true}, {use: goblin, at: [0.5, -3.45]}]");
     UntilPlaying("Hero", "kill_sword2");
     Hero().Burn();
     Play("wait 1.5");
-    EXPECT_FALSE(Who("Goblin").isDead);
+    EXPECT_TRUE(Who("Goblin").isDead);
+    EXPECT_FALSE(Hero().isActive);
 }
 
 TEST_F(CharacterTest, TheGoldGoblinLosesTheLevelByOpeningTheChest) {

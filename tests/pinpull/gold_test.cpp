@@ -66,6 +66,16 @@ TEST_F(GoldTest, OnlyTheFourthBrokenCoinOfOneAttemptLoses) {
     EXPECT_EQ(Results(), "L");
 }
 
+TEST_F(GoldTest, ACoinLostTwiceInOneStepCountsOnce) {
+    // Two drops of lava, or a drop and a blade, can reach the same coin before it is gone.
+    OpenGold(std::string(kShaft) + "dynamic: [{use: gold_chest}, {use: coins, at: [0, 1], amount: 2}]");
+    Play("wait 0.1");
+    Gold& coin = *FindComponents<Gold>().front();
+    coin.Destroy();
+    coin.Destroy();
+    EXPECT_EQ(CurrentMap()->totalDestroyedCoin, 1);
+}
+
 TEST_F(GoldTest, AGoldLevelWithoutGoldIsRefused) {
     Play("boot");
     content.AddFile("empty.yaml", "use: pinpull/gold_room\ndynamic: [{use: gold_chest}]");

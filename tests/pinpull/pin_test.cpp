@@ -88,6 +88,19 @@ TEST_F(PinTest, AReleaseUnderAMessageDoesNothing) {
     EXPECT_FALSE(Part<TouchPin>("pin").IsMoving());
 }
 
+TEST_F(PinTest, APressRefusedWhilePinsAreLockedIsNotJudgedWhenItEnds) {
+    // The ring is to the right. A swipe to the left is refused and leaves its starting point behind.
+    Open("dynamic: [{use: pin, name: pin, from: [-2, 3], to: [2, 3]}]");
+    Play("drag -1.5,3 -1.9,3\n wait 1");
+    ASSERT_FALSE(Part<TouchPin>("pin").IsMoving());
+    // Another swipe to the left, begun while pins were locked: judged from the old point, it would pull.
+    Flow().canDrawPin = false;
+    Play("finger 1 down 1.5,3\n wait 0.1");
+    Flow().canDrawPin = true;
+    Play("finger 1 move 1,3 over 0.1\n finger 1 up\n wait 1");
+    EXPECT_FALSE(Part<TouchPin>("pin").IsMoving());
+}
+
 TEST_F(PinTest, ASidePinShuttlesOnceItsBlockerIsGone) {
     Open(
         "dynamic: [{use: side_pin, name: bar, from: [-1, 0], to: [1, 0], blockers: [Wedge]}, {name: Wedge}]");

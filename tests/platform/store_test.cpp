@@ -236,6 +236,115 @@ TEST_F(StoreTest, AReadOnlySaveIsLoadedAndPlayedFromMemory) {
     EXPECT_EQ(Load(), (StoredValues{{"coins", 2}}));
 }
 
+/// Runs the body in another process that is stopped if it takes more than a few seconds: a hang fails.
+void WithinSeconds(const std::function<void()>& body) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(10);
+        body();
+        std::fflush(nullptr);
+        _exit(::testing::Test::HasFailure());
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it hung or failed: " << status;
+}
+
+TEST_F(StoreTest, APipeOrAFolderInPlaceOfASaveFileNeitherHangsNorIsOpened) {
+    Save({{"coins", 7}});
+    for (const char* name : {"save.db", "save.db-wal", "save.db-journal"}) {
+        for (const bool pipe : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (pipe ? " as a pipe" : " as a folder"));
+            std::filesystem::remove(folder / name);
+            ASSERT_EQ(pipe ? mkfifo((folder / name).c_str(), 0600) : mkdir((folder / name).c_str(), 0700), 0);
+            WithinSeconds([&] {
+                EXPECT_EQ(Load(), (StoredValues{{"coins", 7}}));
+                EXPECT_THAT(problems, ElementsAre(HasSubstr("last good copy")));
+            });
+            EXPECT_EQ(Load(), (StoredValues{{"coins", 7}}));
+            EXPECT_THAT(problems, IsEmpty());
+            for (const auto& file : std::filesystem::directory_iterator(folder.Path()))
+                if (file.path().filename().string().find("damaged") != std::string::npos)
+                    std::filesystem::remove_all(file.path());
+        }
+    }
+}
+
+TEST_F(StoreTest, TheFirstTickThatSavesAnythingHasALastGoodCopy) {
+    // A kill right after that tick, and then a damaged save: the copy still has it.
+    CommitAndCrash("coins", 5);
+    folder.Write("save.db", "damaged");
+    EXPECT_EQ(Load(), (StoredValues{{"coins", 5}}));
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("last good copy")));
+}
+
+TEST_F(StoreTest, ALastGoodCopyThatCannotBeRenewedIsToldOnceAndLeavesNoLitter) {
+    Save({{"coins", 1}});
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a folder with something in it");
+        std::filesystem::remove(folder / "save.backup.db");
+        if (pipe) {
+            ASSERT_EQ(mkfifo((folder / "save.backup.db").c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directories(folder / "save.backup.db/inside");
+        }
+        WithinSeconds([&] {
+            Store store;
+            store.Open(folder.Path());
+            store.Set("coins", 2);
+            store.Flush();
+            EXPECT_THAT(store.TakeProblems(), IsEmpty());
+        });
+        // What was in the way is kept aside, and the copy is whole again.
+        EXPECT_TRUE(std::filesystem::exists(folder / "save.backup.db.damaged-1"));
+        folder.Write("save.db", "damaged");
+        EXPECT_EQ(Load(), (StoredValues{{"coins", 2}}));
+        EXPECT_FALSE(std::filesystem::exists(folder / "save.backup.db.new"));
+        std::filesystem::remove_all(folder / "save.backup.db.damaged-1");
+    }
+
+    // Where the copy cannot be written at all, that is said once, and tried again later.
+    std::filesystem::create_directories(folder / "save.backup.db.new/in the way");
+    {
+        Store store;
+        store.Open(folder.Path());
+        for (int tick = 1; tick <= 700; ++tick) {
+            store.Set("tick", tick);
+            store.Commit();
+            if (tick % 100 == 0) store.Flush();
+        }
+        EXPECT_THAT(store.TakeWarnings(), ElementsAre(HasSubstr("cannot be renewed")));
+        std::filesystem::remove_all(folder / "save.backup.db.new");
+        for (int tick = 701; tick <= 1100; ++tick) {
+            store.Set("tick", tick);
+            store.Commit();
+        }
+        EXPECT_THAT(store.TakeWarnings(), IsEmpty());
+    }
+    folder.Write("save.db", "damaged");
+    EXPECT_GT(std::get<int>(Load()["tick"]), 700);
+}
+
+TEST_F(StoreTest, AStartOnAFullDiskLeavesNoHalfMadeFile) {
+    const auto play = [&] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit room{};
+        getrlimit(RLIMIT_FSIZE, &room);
+        const rlimit noRoom{0, room.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+        Store store;
+        store.Open(folder.Path());
+        store.Set("coins", 1);
+        store.Flush();
+    };
+    EXPECT_EQ(Outcome(Spawn(play)), 0);
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_GT(std::filesystem::file_size(file.path()), 0u) << file.path();
+    EXPECT_FALSE(std::filesystem::exists(folder / "save.db.new"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "save.backup.db.new"));
+}
+
 /// Counts the disk flushes of the files that SQLite opens while it lives.
 class FlushCounter {
 public:
@@ -270,8 +379,12 @@ TEST_F(StoreTest, AValueWrittenOnEveryTickCostsNoDiskFlush) {
     FlushCounter flushes;
     Store store;
     store.Open(folder.Path());
-    store.Set("level", 1);
-    store.Commit();  // The log's header is flushed once.
+    // The first tick that saves anything renews the last good copy; the next starts the log afresh, and its
+    // header is flushed once.
+    for (int level = 1; level <= 2; ++level) {
+        store.Set("level", level);
+        store.Commit();
+    }
 
     flushes.count = 0;
     for (int tick = 0; tick < 5 * 60 * 60; ++tick) {

@@ -1,3 +1,4 @@
+#include "driver/levels.h"
 #include "driver/verify.h"
 #include "support/game_fixture.h"
 
@@ -19,8 +20,9 @@ std::string Complaint(Call call) {
 }
 
 TEST_F(Tool, AFailingLineIsNamedAndNonsenseIsAUsageError) {
-    for (const char* line : {"jump", "wait soon", "boot now", "tap", "type \"open", "level Moon:1",
-                             "finger 1 up", "clock noon"}) {
+    for (const char* line :
+         {"jump", "wait soon", "boot now", "tap", "type \"open", "level Moon:1", "finger 1 up", "clock noon",
+          "wait -5", "wait nan", "hold 0,0 -3", "repeat -1 wait 1", "drag 0,0 1,1 over -1", "finger -1 up"}) {
         EXPECT_THAT(Complaint<UsageError>([&] { Play(fmt::format("boot # start\n{}", line)); }),
                     HasSubstr("script:2: "))
             << line;
@@ -29,6 +31,41 @@ TEST_F(Tool, AFailingLineIsNamedAndNonsenseIsAUsageError) {
                              "until ShopPanel", "expect pref Coin 7", "expect log \"no such line\""}) {
         EXPECT_THAT(Complaint<CheckFailure>([&] { Play(line); }), HasSubstr(line));
     }
+}
+
+TEST(ToolArguments, APaceIsAPositiveNumberAListOrARange) {
+    EXPECT_EQ(SelectPaces("1.5"), (std::vector<float>{1.5f}));
+    EXPECT_EQ(SelectPaces("1.15,2.2"), (std::vector<float>{1.15f, 2.2f}));
+    EXPECT_EQ(SelectPaces("1-3").size(), 21u);
+    EXPECT_EQ(SelectPaces("1-3").back(), 3.f);
+    EXPECT_EQ(SelectPaces("1-2/0.25,2.9"), (std::vector<float>{1, 1.25f, 1.5f, 1.75f, 2, 2.9f}));
+    for (const char* pace : {"nan", "inf", "-1", "0", "3-1", "1-2/0", "1-", "a", "1-2-3", "1/2", ""})
+        EXPECT_THROW(SelectPaces(pace), UsageError) << pace;
+}
+
+TEST_F(Tool, CountsInALevelAreBoundedWhereTheyAreWritten) {
+    // Once, a heap of a hundred million coins was made one by one, for ever.
+    const std::pair<const char*, const char*> cases[] = {
+        {"{use: coins, at: [0, 0], amount: 100000000}", "amount"},
+        {"{use: coins, at: [0, 0], amount: 150}\n  - {use: coins, at: [0, 1], amount: 150}\n"
+         "  - {use: coins, at: [0, 2], amount: 150}\n  - {use: coins, at: [1, 2], amount: 151}",
+         "pieces of gold"},
+        {"{use: water, at: [0, 0], DropCount: 5000}", "DropCount"},
+    };
+    for (const auto& [thing, complaint] : cases) {
+        content.AddFile("levels/Gold/Level 1.yaml", fmt::format(R"(use: pinpull/gold_room
+dynamic:
+  - {{use: hero, at: [-1.7, -3.45]}}
+  - {}
+proof: {{win: [wait 1]}})",
+                                                                thing));
+        const std::string error = Complaint<ContentError>([&] {
+            VerifyLevel(content, {GameMode::Gold, 1}, {}, 1);
+        });
+        EXPECT_THAT(error, HasSubstr("Level 1.yaml:")) << thing;
+        EXPECT_THAT(error, HasSubstr(complaint)) << thing;
+    }
+    EXPECT_THAT(Complaint<UsageError>([&] { Play("boot\nrepeat 5000 wait 1"); }), HasSubstr("repeat 5000"));
 }
 
 TEST_F(Tool, VerifyRefusesEveryKindOfFalseProof) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +9,9 @@
 namespace bw {
 
 int RunCommand(const ToolContext& context, const RunOptions& options) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(options.script, error))
+        throw UsageError(options.script + " is not a script file");
     std::ifstream file(options.script);
     if (!file) throw UsageError("cannot read " + options.script);
     std::ostringstream text;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 
 #include "engine/core/parse.h"
@@ -60,8 +61,32 @@ std::string Arguments::Text() {
 
 float Arguments::Number() {
     const std::string word = Text();
-    if (const std::optional<float> number = ParseFloat(word)) return *number;
+    if (const std::optional<float> number = ParseFloat(word); number && std::isfinite(*number))
+        return *number;
     throw UsageError(fmt::format("'{}' is not a number", word));
+}
+
+namespace {
+
+float RequireSeconds(float seconds) {
+    if (seconds < 0) throw UsageError(fmt::format("'{}' is not a number of seconds", seconds));
+    return seconds;
+}
+
+}  // namespace
+
+float Arguments::Seconds() {
+    return RequireSeconds(Number());
+}
+
+int Arguments::Count() {
+    const int count = Integer();
+    if (count < 0) throw UsageError(fmt::format("'{}' is not a count", count));
+    return count;
+}
+
+float Arguments::SecondsOption(std::string_view keyword, float fallback) {
+    return RequireSeconds(Option(keyword, fallback));
 }
 
 int Arguments::Integer() {

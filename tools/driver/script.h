@@ -16,14 +16,21 @@ public:
 
     bool AtEnd() const { return next_ == words_.size(); }
     std::string Text();
+    /// A finite number.
     float Number();
     int Integer();
+    /// A number of seconds: finite, and not below 0.
+    float Seconds();
+    /// A whole number, not below 0.
+    int Count();
     /// The index of the next word among the choices, ignoring case, '-' and '_'.
     int Choice(const std::vector<std::string_view>& choices);
     /// Takes the next word only if it is this one.
     bool Accept(std::string_view word);
     /// The number after `keyword`, wherever on the line that stands ("over 0.5"); both are taken.
     float Option(std::string_view keyword, float fallback);
+    /// As `Option`, for a number of seconds.
+    float SecondsOption(std::string_view keyword, float fallback);
     /// Takes all that is left.
     std::vector<std::string> Rest();
 

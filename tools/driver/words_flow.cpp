@@ -35,7 +35,7 @@ const ScriptWord kLevel("level", [](Playtest& playtest, Arguments& arguments) {
 });
 
 const ScriptWord kWait("wait", [](Playtest& playtest, Arguments& arguments) {
-    playtest.Wait(arguments.Number() * playtest.pace);
+    playtest.Wait(arguments.Seconds() * playtest.pace);
 });
 
 const ScriptWord kUntil("until", [](Playtest& playtest, Arguments& arguments) {
@@ -49,7 +49,10 @@ const ScriptWord kUntil("until", [](Playtest& playtest, Arguments& arguments) {
 });
 
 const ScriptWord kRepeat("repeat", [](Playtest& playtest, Arguments& arguments) {
-    const int count = arguments.Integer();
+    // More than this is a typing mistake that would play for hours.
+    constexpr int kMostRepeats = 1000;
+    const int count = arguments.Count();
+    if (count > kMostRepeats) throw UsageError(fmt::format("repeat {} is more than {}", count, kMostRepeats));
     const std::vector<std::string> command = arguments.Rest();
     for (int i = 0; i < count; ++i) RunWords(playtest, command);
 });

@@ -60,7 +60,7 @@ void MatchPair(Playtest& playtest) {
 // match all | match COUNT
 const ScriptWord kMatch("match", [](Playtest& playtest, Arguments& arguments) {
     playtest.Running();
-    const int pairs = arguments.Accept("all") ? TilesLeft() / 2 : arguments.Integer();
+    const int pairs = arguments.Accept("all") ? TilesLeft() / 2 : arguments.Count();
     for (int i = 0; i < pairs; ++i) MatchPair(playtest);
 });
 

@@ -23,11 +23,11 @@ const ScriptWord kTap("tap", [](Playtest& playtest, Arguments& arguments) {
 
 const ScriptWord kHold("hold", [](Playtest& playtest, Arguments& arguments) {
     const Vec2 point = NextTarget(playtest, arguments).Grip();
-    Gesture::Tap(playtest, point, arguments.Number());
+    Gesture::Tap(playtest, point, arguments.Seconds());
 });
 
 const ScriptWord kDrag("drag", [](Playtest& playtest, Arguments& arguments) {
-    const float seconds = arguments.Option("over", Gesture::kDragSeconds);
+    const float seconds = arguments.SecondsOption("over", Gesture::kDragSeconds);
     std::vector<Target> path;
     while (path.size() < 2 || !arguments.AtEnd()) path.push_back(NextTarget(playtest, arguments));
     Gesture::Drag(playtest, path, seconds);
@@ -35,8 +35,8 @@ const ScriptWord kDrag("drag", [](Playtest& playtest, Arguments& arguments) {
 
 const ScriptWord kFinger("finger", [](Playtest& playtest, Arguments& arguments) {
     enum Action { kDown, kMove, kUp };
-    const float seconds = arguments.Option("over", 0);
-    const int finger = arguments.Integer();
+    const float seconds = arguments.SecondsOption("over", 0);
+    const int finger = arguments.Count();
     const int action = arguments.Choice({"down", "move", "up"});
     if (action == kDown) playtest.Press(finger, NextTarget(playtest, arguments).Grip());
     if (action == kMove) Gesture::Glide(playtest, finger, NextTarget(playtest, arguments), seconds);
@@ -46,7 +46,7 @@ const ScriptWord kFinger("finger", [](Playtest& playtest, Arguments& arguments) 
 
 // pinch TARGET FROM TO: the gap between two fingers, in world units; a growing gap is a spread.
 const ScriptWord kPinch("pinch", [](Playtest& playtest, Arguments& arguments) {
-    const float seconds = arguments.Option("over", Gesture::kDragSeconds);
+    const float seconds = arguments.SecondsOption("over", Gesture::kDragSeconds);
     const float angle = arguments.Option("angle", 0);
     const Vec2 centre = NextTarget(playtest, arguments).Spot();
     const float from = arguments.Number();
@@ -56,7 +56,7 @@ const ScriptWord kPinch("pinch", [](Playtest& playtest, Arguments& arguments) {
 });
 
 const ScriptWord kTwist("twist", [](Playtest& playtest, Arguments& arguments) {
-    const float seconds = arguments.Option("over", 1);
+    const float seconds = arguments.SecondsOption("over", 1);
     const float gap = arguments.Option("gap", 0.8f);
     const Vec2 centre = NextTarget(playtest, arguments).Spot();
     Gesture::TwoFingers(playtest, centre, {ToPixels(gap) / 2, 0}, arguments.Number(), 1, seconds);

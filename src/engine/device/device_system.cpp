@@ -15,6 +15,7 @@ void DeviceSystem::BeginTick() {
         LogError("{}", problem);
         untoldSaveProblems.push_back(std::move(problem));
     }
+    for (const std::string& warning : devices_.store.TakeWarnings()) LogWarning("{}", warning);
 }
 
 void DeviceSystem::EndTick() {

@@ -48,6 +48,10 @@ void SetString(std::string_view key, std::string_view value) {
     Store().Set(key, std::string(value));
 }
 
+void KeepSafe() {
+    Store().KeepSafe();
+}
+
 bool HasKey(std::string_view key) {
     return Store().Find(key) != nullptr;
 }

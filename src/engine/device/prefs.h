@@ -17,6 +17,10 @@ void SetString(std::string_view key, std::string_view value);
 /// Adds one to a counter; a damaged save's counter already at the largest int stays there.
 void Increment(std::string_view key);
 
+/// What this tick writes is progress that a damaged save must not lose: at the end of the tick it waits for
+/// the disk, and the last good copy is renewed with it. For the rare ticks of a clear or a purchase only.
+void KeepSafe();
+
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();

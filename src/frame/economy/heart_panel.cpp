@@ -29,23 +29,35 @@ void HeartPanel::Describe(Schema<HeartPanel>& s) {
     s.Method("GetHeart", &HeartPanel::GetHeart);
 }
 
+// The full and the waiting view are chosen on opening only: a popup that fills up while it is open keeps
+// its waiting view, with the wait emptied.
 void HeartPanel::SetUp() {
+    isCounting_ = !Hearts::AreFull();
+    fullObj->SetActive(!isCounting_);
+    normalObj->SetActive(isCounting_);
     countdown_.Restart();
     UpdateHeart();
     Show();
 }
 
 void HeartPanel::Update() {
-    if (!countdown_.Tick()) return;
+    if (!isCounting_ || !countdown_.Tick()) return;
+    isCounting_ = !Hearts::AreFull();
+    ShowText(*liveText,
+             isCounting_ ? Localize(Loc::ID::Result::LiveInText, HeartCountdown::LongLabel()) : "");
+    if (!countdown_.HasGained()) return;
+    UpdateAllIcon();
     UpdateHeart();
-    if (countdown_.HasGained()) UpdateAllIcon();
+}
+
+void HeartPanel::OnAppFocus(bool focused) {
+    if (!focused || Hearts::AreFull()) return;
+    Log("SET TIME");
+    countdown_.Restart();
 }
 
 void HeartPanel::UpdateHeart() {
     heartText->text = std::to_string(PrefInfo::GetHeart());
-    fullObj->SetActive(Hearts::AreFull());
-    normalObj->SetActive(!Hearts::AreFull());
-    ShowText(*liveText, Localize(Loc::ID::Result::LiveInText, HeartCountdown::LongLabel()));
 }
 
 void HeartPanel::UpdateAllIcon() {
@@ -82,6 +94,12 @@ void HeartIcon::Start() {
 
 void HeartIcon::Update() {
     if (countdown_.Tick()) UpdateHeart();
+}
+
+void HeartIcon::OnAppFocus(bool focused) {
+    if (!focused || Hearts::AreFull()) return;
+    Log("SET TIME");
+    ReUpdate();
 }
 
 void HeartIcon::ReUpdate() {

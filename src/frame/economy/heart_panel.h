@@ -20,7 +20,7 @@ public:
     static void Describe(Schema<HeartPanel>& s);
     void PostInit() override { Instance = this; }
     void Update() override;
-    void OnAppFocus(bool) override { countdown_.Restart(); }
+    void OnAppFocus(bool focused) override;
 
     void SetUp();
     void GetHeart();
@@ -32,6 +32,7 @@ private:
     Sequence DoCloseSoon();
 
     HeartCountdown countdown_;
+    bool isCounting_ = false;
 };
 
 /// A counter of hearts with the time to the next one.
@@ -44,7 +45,7 @@ public:
     void OnEnable() override { ReUpdate(); }
     void Start() override;
     void Update() override;
-    void OnAppFocus(bool) override { ReUpdate(); }
+    void OnAppFocus(bool focused) override;
 
     void ReUpdate();
     void UpdateHeart();

@@ -40,11 +40,11 @@ const Vocabulary* DefaultVocabularyManager::GetByLanguage(std::string_view langu
     return found == vocabularies.end() ? nullptr : &found->second;
 }
 
+// A picture that is not there gives none; only the load in the background reports it.
 Sprite DefaultSpriteManager::GetSprite(const std::string& path) {
     try {
         return Sprite::Load(path);
     } catch (const ContentError&) {
-        LogError("Load sprite [{}] failed!", path);
         return {};
     }
 }
@@ -55,7 +55,11 @@ void DefaultSpriteManager::GetSpriteAsync(const std::string& path, std::function
 
 Sequence DefaultSpriteManager::DoLoad(std::string path, std::function<void(Sprite)> callback) {
     co_await NextFrame();
-    if (const Sprite sprite = GetSprite(path)) callback(sprite);
+    if (const Sprite sprite = GetSprite(path)) {
+        callback(sprite);
+    } else {
+        LogError("Load sprite [{}] failed!", path);
+    }
 }
 
 }  // namespace bw

@@ -62,7 +62,7 @@ void Localization::SwitchLanguage(const std::string& language) {
     vocabulary_ = vocabularyManager_->GetByLanguage(language);
     if (!vocabulary_) LogError("Can not find language [{}]", language);
     const std::optional<Font> font = fontManager_->GetLanguageDefaultFont(language);
-    if (!font) LogWarning("Can not find font for language [{}]", language);
+    if (!font) LogWarning("Can not find font for language [{}], use arial", language);
     currentDefaultFont_ = font.value_or(Font::Latin);
     onSwitchLanguage_();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frame/economy/heart_panel.h"
 #include "frame/effects/effect_manager.h"
 #include "frame/flow/controller.h"
 #include "frame/flow/game_controller.h"
@@ -81,12 +82,20 @@ void FinishChallengePanel::Describe(Schema<FinishChallengePanel>& s) {
 void FinishChallengePanel::SetUp(GameMode mode) {
     ShowText(*playText,
              fmt::format("{}\n<size=25><color=#4C8029>{}", Localize(Loc::ID::Common::PlayNormalModeText),
-                         LevelLabel(GameController::Instance->CampaignLevel())));
+                         LevelLabel(PrefInfo::GetTotalUnlockedLevel(GameMode::Block))));
     Celebrate(mode, 1);
 }
 
+// Goes by the hearts as they are stored: the hearts popup gives those that time has brought back.
 void FinishChallengePanel::PlayNormalLevel() {
-    if (CloseOnce()) GameController::Instance->ResumeCampaign();
+    if (!CloseOnce()) return;
+    GameController& game = *GameController::Instance;
+    if (PrefInfo::GetHeart() > 0) {
+        game.SetUp(game.CampaignLevel(), GameMode::Block);
+    } else {
+        game.Close();
+        HeartPanel::Instance->SetUp();
+    }
 }
 
 void FinishEndlessPanel::Describe(Schema<FinishEndlessPanel>& s) {

@@ -67,8 +67,9 @@ void Home::Describe(Schema<Home>& s) {
 
 void Home::PostInit() {
     Instance = this;
+    // A new language shows the level counter even where the random play text stood.
     Localization::AddOnSwitchLanguageDelegate(this, [this] {
-        RefreshRandomState();
+        ShowLevelLabel();
         CheckIQModeUnlock();
     });
 }
@@ -76,22 +77,36 @@ void Home::PostInit() {
 void Home::SetUp() {
     BackGroundManager::Instance->Set(BackGroundManager::kHome);
     SoundManager::Instance->PlayMusic(SFX::menutheme, 1);
-    RefreshRandomState();
+    if (SettingPanel::IsRandom() && Cleared() >= Total()) {
+        ShowRandomPlay();
+    } else {
+        ShowLevelLabel();
+    }
     CheckIQModeUnlock();
     isStarted = false;
     iqPanel->SetActive(Unlocked() >= kPacksShownFrom);
     CoinManager::Instance->Hide(CoinManager::kAll);
-    handTut->SetActive(Unlocked() == 1 && Prefs::GetInt("HomeTutHand") == 1);
+    handTut->SetActive(GameController::Instance->CampaignLevel() == 1 && Prefs::GetInt("HomeTutHand") == 1);
 }
 
+// Turning the switch off leaves the random play text in place on a finished campaign: the play button then
+// asks for the level past the last one, which tells the player that more are coming.
 void Home::RefreshRandomState() {
-    GameController& game = *GameController::Instance;
-    if (Cleared() >= Total() && SettingPanel::IsRandom()) {
-        game.isRandom = true;
-        ShowText(*levelText, Localize(Loc::ID::Common::PlayRandom));
+    if (Cleared() >= Total()) {
+        ShowRandomPlay();
     } else {
-        ShowText(*levelText, fmt::format("{} / {}", LevelLabel(game.CampaignLevel()), Total()));
+        ShowLevelLabel();
     }
+}
+
+void Home::ShowRandomPlay() {
+    GameController::Instance->isRandom = true;
+    ShowText(*levelText, Localize(Loc::ID::Common::PlayRandom));
+}
+
+void Home::ShowLevelLabel() {
+    ShowText(*levelText,
+             fmt::format("{} / {}", LevelLabel(GameController::Instance->CampaignLevel()), Total()));
 }
 
 void Home::CheckIQModeUnlock() {
@@ -120,25 +135,25 @@ void Home::Deactive() {
     isStarted = false;
 }
 
-bool Home::StartLevel(int level, GameMode mode) {
-    if (!Controller::Instance->PlayChallenge(level, mode)) return false;
+// The menu music goes down whether or not the level could start.
+void Home::StartLevel(int level, GameMode mode) {
+    Controller::Instance->PlayChallenge(level, mode);
     SoundManager::Instance->StopMusic();
-    return true;
 }
 
 void Home::PlayNow() {
     if (isStarted || !Hearts::RequireOne()) return;
+    isStarted = true;
     const GameController& game = *GameController::Instance;
-    StartLevel(game.isRandom && SettingPanel::IsRandom() ? game.RandomCampaignLevel() : Unlocked(),
+    StartLevel(SettingPanel::IsRandom() && game.isRandom ? game.RandomCampaignLevel() : Unlocked(),
                GameMode::Block);
 }
 
 void Home::PlayChallenge(GameMode mode) {
-    if (!isStarted && Hearts::RequireOne()) StartLevel(PrefInfo::GetTotalUnlockedLevel(mode), mode);
+    if (Hearts::RequireOne()) StartLevel(PrefInfo::GetTotalUnlockedLevel(mode), mode);
 }
 
 void Home::PlayIQMode(int pack) {
-    if (isStarted) return;
     const int needed = Controller::Instance->iqUnlockLevel[pack];
     if (Cleared() < needed) {
         MessagePanel::Instance->SetUp(needed == Controller::kComingSoon
@@ -146,11 +161,12 @@ void Home::PlayIQMode(int pack) {
                                           : Localize(Loc::ID::Common::ThisModeWillBeUnlockAtText, needed));
         return;
     }
-    const int saved = PrefInfo::GetTotalUnlockedLevel(GameMode::IQ);
-    const int level = PackOf(saved) == pack + 1 ? saved : pack * kLevelsPerPack + 1;
-    if (!StartLevel(level, GameMode::IQ)) return;
     Controller::Instance->iqPack = pack;
+    const int first = pack * kLevelsPerPack + 1;
+    const int saved = PrefInfo::GetTotalUnlockedLevel(GameMode::IQ);
+    const int level = saved >= first && saved < first + kLevelsPerPack ? saved : first;
     PrefInfo::SetTotalUnlockedLevel(level, GameMode::IQ);
+    StartLevel(level, GameMode::IQ);
 }
 
 void Home::ShowComingSoonIQ() {

@@ -22,7 +22,7 @@ public:
     Ref<Rig> anim;                  ///< The logo.
     Ref<Object> handTut;
     Ref<ParticleSystem> ps;
-    bool isStarted = false;  ///< A level has been asked for; further presses do nothing.
+    bool isStarted = false;  ///< A level has been asked for; the play button and the level lists wait.
 
     static void Describe(Schema<Home>& s);
 
@@ -33,7 +33,7 @@ public:
     void Active();
     void Hide();
     void Deactive();
-    /// The random-levels switch has changed.
+    /// The random-levels switch has changed. On a finished campaign the label reads random play either way.
     void RefreshRandomState();
 
     void PlayNow();
@@ -50,7 +50,9 @@ public:
 
 private:
     void CheckIQModeUnlock();
-    bool StartLevel(int level, GameMode mode);
+    void ShowRandomPlay();
+    void ShowLevelLabel();
+    void StartLevel(int level, GameMode mode);
 };
 
 /// Stands in for the home screen, which gets no callbacks while it is hidden.

@@ -45,11 +45,17 @@ void LanguagePanel::OnLoad() {
         throw Fault("the holder needs one button for each language");
 }
 
+// The saved code as it stands, also one that the game has no texts for (a first launch on a system language
+// that it lacks): that switch finds no vocabulary, and the first lookup falls back to the first language.
+std::string LanguagePanel::SavedCode() {
+    return Prefs::GetString("Language", "en");
+}
+
 void LanguagePanel::PostInit() {
     Instance = this;
     // Making the instance settles the first launch's language, so it comes before reading the choice.
     Localization& localization = Localization::Instance();
-    localization.SwitchLanguage(Localization::StoredLanguage());
+    localization.SwitchLanguage(SavedCode());
     for (size_t i = 0; i < kChoices.size(); ++i) NameAt(i).text = kChoices[i].name;
 }
 
@@ -67,7 +73,7 @@ void LanguagePanel::Select(const std::string& key) {
 }
 
 void LanguagePanel::UpdateSelected() {
-    const std::string chosen = Localization::StoredLanguage();
+    const std::string chosen = SavedCode();
     for (size_t i = 0; i < kChoices.size(); ++i) {
         NameAt(i).color = kChoices[i].code == chosen ? pickC : defC;
     }

@@ -27,6 +27,7 @@ public:
 
 private:
     Text& NameAt(size_t position) const;
+    static std::string SavedCode();
 };
 
 }  // namespace bw

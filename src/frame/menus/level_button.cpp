@@ -43,7 +43,8 @@ void LevelButton::Select() {
 
 void LevelButton::Update() {
     if (!isSelected) return;
-    Owner().SetLocalScale(1 + kPulseDepth * std::sin(pulseAngle_));
+    Owner().SetLocalScale(nextScale_);
+    nextScale_ = 1 + kPulseDepth * std::sin(pulseAngle_);
     pulseAngle_ = std::fmod(pulseAngle_ + kPulseStep, 2 * kPi);
 }
 

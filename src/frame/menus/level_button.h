@@ -26,6 +26,7 @@ public:
 
 private:
     float pulseAngle_ = 0;
+    float nextScale_ = 1;  ///< Shown on the next frame; the pulse carries on where it stopped.
 };
 
 }  // namespace bw

@@ -48,11 +48,15 @@ void LevelChallengePanel::SetUp(GameMode mode) {
     lockObj->SetActive(!isUnlocked);
 
     if (isUnlocked) {
+        // The page is that of the unlocked level itself, so a mode whose unlocked level ends a page opens at
+        // the page after it.
         const int total = LevelManager::Instance->GetTotalLevel(mode);
-        const int reached = std::min({PrefInfo::GetTotalUnlockedLevel(mode), total, opened});
-        ListLevels(mode, reached, isTest ? total : reached);
+        const int unlocked = PrefInfo::GetTotalUnlockedLevel(mode);
+        const int page = std::max(std::min(unlocked, total - 1), 0) / LevelsPerPage();
+        const int reached = std::min({unlocked, total, opened});
+        ListLevels(mode, page, reached, isTest ? total : reached);
     } else {
-        ShowText(*normalLevelText, LevelLabel(GameController::Instance->CampaignLevel()));
+        ShowText(*normalLevelText, LevelLabel(PrefInfo::GetTotalUnlockedLevel(GameMode::Block)));
         ShowText(*lockText, Localize(Loc::ID::ChallengePopUp::LockText, Controller::FirstUnlockLevel(mode)));
     }
     Show();

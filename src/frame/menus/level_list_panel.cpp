@@ -26,11 +26,11 @@ void LevelListPanel::OnSelected(const LevelButton& button) {
     if (CloseOnce()) Controller::Instance->PlayChallenge(button.level + 1, currentMode);
 }
 
-void LevelListPanel::ListLevels(GameMode mode, int reached, int unlocked) {
+void LevelListPanel::ListLevels(GameMode mode, int page, int reached, int unlocked) {
     currentMode = mode;
     reached_ = reached;
     unlocked_ = unlocked;
-    TurnTo(std::max(reached - 1, 0) / buttons.Count());
+    TurnTo(page);
 }
 
 void LevelListPanel::TurnTo(int page) {
@@ -44,7 +44,7 @@ void LevelListPanel::TurnTo(int page) {
     pageText->text = fmt::format("{}/{}", current + 1, pages);
     for (int i = 0; i < levelPerPage; ++i) {
         const int number = current * levelPerPage + i + 1;
-        if (number <= total) Log("BUTTON: {} :{}", number, reached_);
+        if (logsButtons_ && number <= total) Log("BUTTON: {} :{}", number, reached_);
         buttons[i]->SetUp(number - 1, number == reached_, number <= unlocked_);
         buttons[i]->Owner().SetActive(number <= total);
     }

@@ -26,8 +26,11 @@ public:
     virtual void OnSelected(const LevelButton& button);
 
 protected:
-    /// Lists the mode at the page of the level `reached`. Levels up to `unlocked` can be chosen.
-    void ListLevels(GameMode mode, int reached, int unlocked);
+    /// Lists the mode at `page`, with the level `reached` pulsing. Levels up to `unlocked` can be chosen.
+    void ListLevels(GameMode mode, int page, int reached, int unlocked);
+    int LevelsPerPage() const { return buttons.Count(); }
+
+    bool logsButtons_ = false;  ///< The campaign list writes each button it fills to the log.
 
 private:
     void TurnTo(int page);

@@ -1,5 +1,7 @@
 #include "frame/menus/level_select_panel.h"
 
+#include <algorithm>
+
 #include "frame/economy/hearts.h"
 #include "frame/flow/game_controller.h"
 #include "frame/menus/home.h"
@@ -16,7 +18,8 @@ void LevelSelectPanel::Describe(Schema<LevelSelectPanel>& s) {
 void LevelSelectPanel::SetUp() {
     if (Home::Instance->isStarted) return;
     const int reached = GameController::Instance->CampaignLevel();
-    ListLevels(GameMode::Block, reached, reached);
+    logsButtons_ = true;
+    ListLevels(GameMode::Block, std::max(reached - 1, 0) / LevelsPerPage(), reached, reached);
     Show();
 }
 

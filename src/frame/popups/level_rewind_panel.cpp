@@ -17,8 +17,9 @@ constexpr float kRegrowShare = 0.2f;
 constexpr float kRegrown = 0.02f;
 constexpr float kLingerSeconds = 1;
 
-int PlaceInPack(int level) {
-    return (level - 1) % kLevelsPerPack + 1;
+/// The big digit is the last digit of the level, so the tenth level of a pack reads 0.
+int LastDigit(int level) {
+    return level % kLevelsPerPack;
 }
 
 }  // namespace
@@ -38,12 +39,12 @@ void LevelRewindPanel::PostInit() {
 }
 
 void LevelRewindPanel::SetUp(int from, int to) {
-    levelText->text = std::to_string(PlaceInPack(from));
+    levelText->text = std::to_string(LastDigit(from));
     levelText->fontSize = defaultSize_;
     ShowText(*packText, PackLabel(from));
     Show();
     SoundManager::Instance->PlaySFX(rewindSFX, kRewindVolume);
-    StartSequence(DoRewind(PlaceInPack(from), PlaceInPack(to)));
+    StartSequence(DoRewind(LastDigit(from), LastDigit(to)));
 }
 
 Sequence LevelRewindPanel::DoRewind(int from, int to) {

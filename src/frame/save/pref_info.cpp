@@ -53,8 +53,11 @@ std::optional<DateTime> ParseSavedTime(const std::string& text) {
 int GetTotalUnlockedLevel(GameMode mode) {
     return std::max(1, Prefs::GetInt(UnlockedKey(mode), 1));
 }
+// Clears, coins and purchases are what a player would miss after a damaged save, so each is kept safe as
+// it is written.
 void SetTotalUnlockedLevel(int total, GameMode mode) {
     Prefs::SetInt(UnlockedKey(mode), total);
+    Prefs::KeepSafe();
 }
 
 std::string GetLevelStats(int level, GameMode mode) {
@@ -112,12 +115,14 @@ int GetCoin() {
 }
 void SetCoin(int total) {
     Prefs::SetInt("Coin", total);
+    Prefs::KeepSafe();
 }
 int GetGem() {
     return Prefs::GetInt("Gem");
 }
 void SetGem(int total) {
     Prefs::SetInt("Gem", total);
+    Prefs::KeepSafe();
 }
 
 int GetCurrentSkin(int type) {
@@ -131,6 +136,7 @@ bool IsUnlocked(int id, int type) {
 }
 void SetUnlocked(int id, bool active, int type) {
     Prefs::SetInt(LockKey(id, type), active);
+    Prefs::KeepSafe();
 }
 
 bool IsHint(int level, GameMode mode) {

@@ -29,7 +29,8 @@ void EndScreen::Enter(const Entrance& entrance) {
     Active();
 
     const Ref<LevelActor> hero = CurrentMap()->torvik;
-    torvikAnim->flipX = hero && hero->Owner().LocalScale().x < 0;
+    const bool turns = !entrance.turnsOnlyInCampaign || game.currentMode == GameMode::Block;
+    torvikAnim->flipX = turns && hero && hero->Owner().LocalScale().x < 0;
     torvikAnim->SetSkin(HeroSkin(*torvikAnim));
     torvikAnim->SetAnimation(0, entrance.heroClip, false);
     torvikAnim->AddAnimation(0, entrance.heroLoop, true);

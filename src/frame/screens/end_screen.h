@@ -28,6 +28,7 @@ protected:
         float titleDelay;  ///< Seconds.
         const char* heroClip;
         const char* heroLoop;
+        bool turnsOnlyInCampaign;  ///< Elsewhere the hero faces the way the animation has him.
     };
 
     /// Shows the screen with the hero dressed and turned as he is in the level, and stops play.

@@ -77,8 +77,9 @@ void GameUI::Active() {
     Appear();
 }
 
+// The closing sound plays also where the HUD was hidden already, as at the set-up of every level.
 void GameUI::Deactive() {
-    if (IsShown()) SoundManager::Instance->PlaySFX(SFX::popUpClose, kSoundVolume);
+    SoundManager::Instance->PlaySFX(SFX::popUpClose, kSoundVolume);
     Panel::Deactive();
 }
 

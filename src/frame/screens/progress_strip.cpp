@@ -1,7 +1,5 @@
 #include "frame/screens/progress_strip.h"
 
-#include <algorithm>
-
 #include "engine/ui/image.h"
 #include "frame/flow/level_manager.h"
 
@@ -66,13 +64,12 @@ void ProgressStrip::Describe(Schema<ProgressStrip>& s) {
     s.Required("unlockSprite", &ProgressStrip::unlockSprite);
 }
 
-int ProgressStrip::Refresh(int level) {
+int ProgressStrip::Refresh(int level, int below) {
     StopSequences();
     const int place = (level - 1) % kLevelsPerGroup;
-    const int last = std::max(level, LevelManager::Instance->GetTotalLevel(GameMode::Block));
     for (int i = 0; i < kLevelsPerGroup; ++i) {
+        if (level - place + i >= below) continue;
         LevelMark& mark = *marks[i];
-        mark.Owner().SetActive(level - place + i <= last);
         mark.Owner().SetLocalScale(i == place ? kCurrentScale : 1);
         mark.background->sprite = i <= place ? unlockSprite : lockSprite;
         mark.background->color = i < place ? kDoneTint : kWhite;
@@ -89,10 +86,12 @@ int ProgressStrip::Refresh(int level) {
     return place;
 }
 
+// The HUD leaves the mark of the campaign's last level as it was: on that level no mark pulses.
 void ProgressStrip::ShowPlaying(int level) {
-    const int place = Refresh(level);
+    const int last = LevelManager::Instance->GetTotalLevel(GameMode::Block);
+    const int place = Refresh(level, last);
     progressBar->fillAmount = FillAt(place);
-    StartSequence(DoPulse(marks[place]->highlight));
+    if (level < last) StartSequence(DoPulse(marks[place]->highlight));
 }
 
 void ProgressStrip::ShowWon(int level) {

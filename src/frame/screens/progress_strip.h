@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/gameplay.h"
 #include "engine/render/sprite.h"
 
@@ -35,8 +37,8 @@ public:
     void ShowLost(int level);
 
 private:
-    /// Returns the level's place in its group, from 0.
-    int Refresh(int level);
+    /// Returns the level's place in its group, from 0. Marks of levels from `below` on are left as they are.
+    int Refresh(int level, int below = std::numeric_limits<int>::max());
     Sequence DoPulse(Ref<Object> highlight);
     Sequence DoTickOff(int place);
 };

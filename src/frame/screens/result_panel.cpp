@@ -66,7 +66,7 @@ void ResultPanel::SetUp(int level, int coins) {
     for (const Ref<Object>& group :
          {nextBig, nextSmall, playNormalModeBig, playNormalModeSmall, challengeBig, adBig})
         group->SetActive(false);
-    Enter({"win", kTitleDelay, "win2", "win2_loop"});
+    Enter({"win", kTitleDelay, "win2", "win2_loop", true});
 
     const GameMode mode = Game().currentMode;
     ShowText(*levelText, LevelLabel(level, 3));
@@ -101,7 +101,7 @@ void ResultPanel::OfferCampaignChoices(int level) {
 }
 
 void ResultPanel::OfferChallengeChoices(GameMode mode) {
-    const std::string campaign = LevelLabel(Game().CampaignLevel());
+    const std::string campaign = LevelLabel(PrefInfo::GetTotalUnlockedLevel(GameMode::Block));
     ShowText(*normalLevelTextSmall, campaign);
     ShowText(*normalLevelTextBig, campaign);
     const bool isNewMode = Controller::Instance->GetMaxLevel(mode) <= Controller::kLevelsPerUnlock;
@@ -130,7 +130,10 @@ Sequence ResultPanel::DoCountIQ() {
     label.SetLocalScale(1);
     const float score = PrefInfo::GetIQ();
     for (float shown = 0; shown < score - 1;) {
-        shown = Lerp(shown, score, kCountShare);
+        // Near a large score a share of the rest may be too small for a float to take: then it is done.
+        const float next = Lerp(shown, score, kCountShare);
+        if (next <= shown) break;
+        shown = next;
         ShowIQ(shown);
         co_await NextFrame();
     }
@@ -155,7 +158,6 @@ void ResultPanel::MultiplyCoin() {
 void ResultPanel::Close() {
     BackButtonController::Instance->SetBack();
     RewardEffect::Instance->Clear();
-    EffectManager::Instance->StopFireWorks();
     Hide();
 }
 

@@ -45,14 +45,14 @@ void ResultPanelFail::Describe(Schema<ResultPanelFail>& s) {
 }
 
 void ResultPanelFail::SetUp(int level) {
-    Enter({"lose", kTitleDelay, "lose", "lose_loop"});
+    Enter({"lose", kTitleDelay, "lose", "lose_loop", false});
     const GameMode mode = Game().currentMode;
     if (mode == GameMode::Block) {
         ShowText(*levelText, LevelLabel(level, 3));
         progress->ShowLost(level);
     } else {
         ShowText(*levelText, Controller::ModeName(mode) + " " + Padded(level));
-        ShowText(*levelText2, LevelLabel(Game().CampaignLevel()));
+        ShowText(*levelText2, LevelLabel(PrefInfo::GetTotalUnlockedLevel(GameMode::Block)));
     }
 
     Game().CheckHeart();
@@ -70,6 +70,7 @@ void ResultPanelFail::SetUp(int level) {
     // One heart short of full, a loss that cost nothing is no reason to show a clock.
     isCounting_ = died || PrefInfo::GetHeart() != PrefInfo::kMaxHearts - 1;
     countdown_.Restart();
+    if (isCounting_ && !Hearts::AreFull()) Log("SPAN: {}", HeartCountdown::Label());
     ReUpdate();
 }
 
@@ -95,9 +96,10 @@ void ResultPanelFail::Update() {
     retryBtn->SetActive(true);
 }
 
+// A countdown that the screen stopped stays stopped.
 void ResultPanelFail::OnAppFocus(bool focused) {
-    if (!focused) return;
-    isCounting_ = true;
+    if (!focused || Hearts::AreFull()) return;
+    Log("SET TIME");
     countdown_.Restart();
 }
 
@@ -146,6 +148,7 @@ void ResultPanelFail::Home() {
     Services().ShowTrackingPopUp();
 }
 
+// A finished campaign has no level past its last: the player goes back to the last one.
 void ResultPanelFail::PlayNormalMode() {
     if (CloseOnce()) Game().SetUp(Game().CampaignLevel(), GameMode::Block);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "iqkit/drop/drop_item.h"
+#include "iqkit/host/game_manager.h"
 
 namespace bw {
 namespace {
@@ -12,6 +13,8 @@ constexpr float kGlideSeconds = 0.5f;
 /// What the forms with one target and with many have in common.
 class DistanceItem : public DropItem {
 public:
+    DistanceItem() { homeIsParent_ = true; }
+
     bool isDistanceToDes = false;  ///< It must come near a target; otherwise far enough from home will do.
     float distanceThreshold = 1;
     bool checkChild = false;  ///< A target takes it only while it has `childRequire` children.
@@ -31,6 +34,11 @@ public:
     }
 
 protected:
+    bool AcceptsPress() const override { return DropItem::AcceptsPress() && !IsMessageShown(); }
+    /// Once taken, it follows while the level is in play, whatever else happens.
+    bool Follows() const override { return CanPlay(); }
+    bool JudgesDrop() const override { return AcceptsPress(); }
+
     bool HasLeftHome() const { return Distance(Position(), HomePosition()) > distanceThreshold; }
     bool TakesIt(const Object& target) const { return !checkChild || target.ChildCount() == childRequire; }
     void Miss() {
@@ -124,6 +132,7 @@ public:
     }
 
 private:
+    bool JudgesDrop() const override { return CanPlay(); }
     void OnDrop() override {
         constexpr float kReach = 0.5f;
         constexpr float kSnapSeconds = 0.3f;

@@ -11,7 +11,7 @@ void DropItem::Describe(Schema<DropItem>& s) {
 }
 
 bool DropItem::AcceptsPress() const {
-    return CanPlay() && canMove && !IsMessageShown();
+    return CanPlay() && canMove;
 }
 
 void DropItem::SettleIn(Object& target, float seconds) {

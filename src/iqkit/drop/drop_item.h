@@ -14,9 +14,11 @@ public:
     void LockMove() { canMove = false; }
 
 protected:
+    /// By default the play gate and `canMove`, for the press, the follow and the drop alike; the members that
+    /// also wait for the message popup to close say so.
     bool AcceptsPress() const override;
-    bool Follows() const override { return AcceptsPress(); }
-    bool JudgesDrop() const override { return AcceptsPress(); }
+    bool Follows() const override { return DropItem::AcceptsPress(); }
+    bool JudgesDrop() const override { return DropItem::AcceptsPress(); }
 
     /// Locks, glides to the target and becomes its child.
     void SettleIn(Object& target, float seconds);

@@ -109,6 +109,8 @@ public:
     void CallEvent() { Report(0); }
 
 private:
+    bool AcceptsPress() const override { return ChildItem::AcceptsPress() && !IsMessageShown(); }
+    bool JudgesDrop() const override { return AcceptsPress(); }
     bool HasRoom(const Object& slot) const override {
         return !checkChildCount || slot.ChildCount() == childRequire;
     }
@@ -121,6 +123,7 @@ BW_COMPONENT(NL_ItemMoveToDes3);
 
 /// Jumps into a slot as soon as it is dragged over one, without being let go.
 class CheckPositionOnUpdate : public ChildItem {
+    bool AcceptsPress() const override { return ChildItem::AcceptsPress() && !IsMessageShown(); }
     void Follow(Vec2 position) override {
         SetPosition(position);
         TrySlots();

@@ -36,6 +36,8 @@ private:
 /// Joins the first free slot that it is dropped in, and can then no longer be pressed.
 class NV_ItemChildMovingWithBoxColliderInRightArea : public SlotItem {
 public:
+    NV_ItemChildMovingWithBoxColliderInRightArea() { homeIsParent_ = true; }
+
     bool stayDefault = false;
     bool isLockDadMove = false;  ///< A slot that can be dragged holds still during the glide.
 

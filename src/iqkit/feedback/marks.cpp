@@ -53,13 +53,14 @@ void RightChoiceEffect::OnCreate() {
     if (!instance) instance = this;
 }
 
+// Without an animator it only moves: the effect is optional scenery.
 void RightChoiceEffect::RightOn(Vec2 point) {
     SetPosition(point);
-    GetComponent<Animator>()->Play("win");
+    if (const Ref<Animator> anim = GetComponent<Animator>()) anim->Play("win");
 }
 
 void RightChoiceEffect::RightOff() {
-    GetComponent<Animator>()->Play("idle");
+    if (const Ref<Animator> anim = GetComponent<Animator>()) anim->Play("idle");
 }
 
 void Stamp::Describe(Schema<Stamp>& s) {

@@ -1,15 +1,17 @@
 // Items that answer to two fingers closing or spreading.
 
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "frame/effects/effect_manager.h"
 #include "frame/flow/level_map.h"
-#include "iqkit/input/fingers.h"
 #include "iqkit/teaser.h"
 
 namespace bw {
 
-/// A spread over it, or a pinch, plays its animation "win".
+/// A spread over it, or a pinch, plays its animation "win", on every frame that the fingers move while the
+/// gesture counts. It reads the first two fingers as they come, and measures from the second's landing.
 class NV_ZoomableItem : public Component {
 public:
     bool zoomIn = false;  ///< It wants a pinch.
@@ -22,35 +24,55 @@ public:
         s.Optional("anim", &NV_ZoomableItem::anim);
     }
     void Start() override {
+        canZoom_ = false;
         if (!anim) anim = GetComponent<Animator>();
-        area_ = TouchRect(Owner());
+        if (GetComponent<BoxCollider>()) {
+            area_ = TouchRect(Owner());
+        } else {
+            LogError("Loi o day nay.");
+        }
     }
     bool IsIn(Vec2 point) const { return area_.Contains(point); }
 
     void LateUpdate() override {
-        if (!fingers_.Update()) return;
-        if (fingers_.JustBegan()) canZoom_ = fingers_.BeganIn(area_);
-        if (!CanPlay()) canZoom_ = false;
-        if (!canZoom_) return;
-        TapEffect::On(fingers_.Second().world);
-        const float pixels = zoomIn ? -fingers_.SpreadPixels() : fingers_.SpreadPixels();
-        if (fingers_.Moved() && pixels > 0 && pixels >= threshold) OnZoom();
+        const List<Touch>& touches = Input::Touches();
+        if (touches.empty() || !CanPlay()) {
+            canZoom_ = false;
+            return;
+        }
+        if (touches.Count() == 1) {
+            if (touches[0].phase == TouchPhase::Began && IsIn(touches[0].world)) canZoom_ = true;
+            return;
+        }
+        const Touch& first = touches[0];
+        const Touch& second = touches[1];
+        // Either landing counts while the first finger is on it, so a second finger may land anywhere.
+        if (IsIn(first.world) && first.phase == TouchPhase::Began) canZoom_ = true;
+        TapEffect::On(first.world);
+        if (IsIn(first.world) && second.phase == TouchPhase::Began) canZoom_ = true;
+        TapEffect::On(second.world);
+        if (second.phase == TouchPhase::Began) firstDistance_ = Distance(first.screen, second.screen);
+
+        const bool moved = first.phase == TouchPhase::Moved || second.phase == TouchPhase::Moved;
+        if (!canZoom_ || !moved) return;
+        const float grown = Distance(first.screen, second.screen) - firstDistance_;
+        const float pixels = zoomIn ? -grown : grown;
+        if (pixels > 0 && pixels >= threshold) OnZoom();
     }
 
 protected:
-    /// On every frame that the fingers move while the gesture counts.
     virtual void OnZoom() {
         if (anim) anim->Play("win");
     }
 
 private:
-    TwoFingers fingers_;
     Rect area_;
+    float firstDistance_ = 0;
     bool canZoom_ = false;
 };
 BW_COMPONENT(NV_ZoomableItem);
 
-/// The same, with an event.
+/// The same, with an event that comes with the animation: an item without an animator raises none.
 class NL_ZoomableItemNew : public NV_ZoomableItem {
 public:
     bool isCallEvent = false;
@@ -64,7 +86,8 @@ public:
 
 private:
     void OnZoom() override {
-        NV_ZoomableItem::OnZoom();
+        if (!anim) return;
+        anim->Play("win");
         if (isCallEvent) myEvent();
     }
 };
@@ -72,56 +95,48 @@ BW_COMPONENT(NL_ZoomableItemNew);
 
 namespace {
 
-/// Lets exactly two fingers take hold of an object and scale it, in play or not.
-class PinchScaler : public Component {
+/// Exactly two fingers (the first two touches) near the object scale it, in play or not, by the share that
+/// their gap has changed since either of them last landed, at most 1 either way in a gesture.
+class PinchGoal : public Component {
 public:
     void Update() override {
-        const bool isPinch = fingers_.Update() && Input::Touches().Count() == 2;
-        if (!isPinch || fingers_.JustBegan()) target_ = nullptr;
-        if (!isPinch) return;
-        // Two fingers on one spot give nothing to measure against, and would scale a thing away for good.
-        constexpr float kLeastGap = 0.2f;
-        const float gap = std::max(fingers_.Gap(), kLeastGap);
-        if (target_) return Scale(*target_, firstScale_, gap / firstGap_);
-        target_ = Take(fingers_.Middle());
-        firstGap_ = gap;
-        if (target_) firstScale_ = target_->LocalScale();
+        if (!active_) return;
+        const List<Touch>& touches = Input::Touches();
+        if (touches.Count() != 2) {
+            isLock_ = false;
+            return;
+        }
+        const Touch& a = touches[0];
+        const Touch& b = touches[1];
+        if (!isLock_) {
+            constexpr float kReach = 1;
+            if (Distance((a.world + b.world) / 2.f, Position()) >= kReach) return;
+            isLock_ = true;
+        }
+        const float dist = Distance(a.world, b.world);
+        // Fingers that slid onto it from beside it, or landed on one spot, have no gap to measure against:
+        // divided by nothing it would jump by the whole step. They measure from where they took hold.
+        if (a.phase == TouchPhase::Began || b.phase == TouchPhase::Began || defaultDist_ <= 0) {
+            defaultDist_ = dist;
+            defaultS_ = Owner().LocalScale().x;
+        }
+        if (defaultDist_ <= 0) return;
+        const float scale = defaultS_ + Clamp(dist / defaultDist_ - 1, -1.f, 1.f);
+        Owner().SetLocalScale(scale);
+        if (!IsGoal(scale)) return;
+        active_ = false;
+        OnGoal();
     }
 
-protected:
-    /// What fingers on both sides of this point take hold of, if anything.
-    virtual Ref<Object> Take(Vec2 middle) = 0;
-    /// `ratio` is the fingers' gap over that at which they took hold.
-    virtual void Scale(Object& target, Vec2 firstScale, float ratio) = 0;
-
-private:
-    TwoFingers fingers_;
-    Ref<Object> target_;
-    Vec2 firstScale_;
-    float firstGap_ = 0;
-};
-
-/// Is scaled itself, by at most 1 in a gesture, until it has the size that solves the puzzle.
-class PinchGoal : public PinchScaler {
 protected:
     virtual bool IsGoal(float scale) const = 0;
     virtual void OnGoal() = 0;
 
 private:
-    Ref<Object> Take(Vec2 middle) override {
-        constexpr float kReach = 1;
-        return Distance(middle, Position()) < kReach ? &Owner() : nullptr;
-    }
-    void Scale(Object& target, Vec2 firstScale, float ratio) override {
-        constexpr float kLeastScale = 0.05f;  // Below zero it would grow again, upside down.
-        const float scale = std::max(firstScale.x + Clamp(ratio - 1, -1.f, 1.f), kLeastScale);
-        target.SetLocalScale(scale);
-        if (!IsGoal(scale)) return;
-        SetEnabled(false);
-        EffectManager::Instance->PlayFireWork();
-        FinishMark::Instance->SetUp();
-        OnGoal();
-    }
+    bool active_ = true;
+    bool isLock_ = false;
+    float defaultDist_ = 0;
+    float defaultS_ = 1;
 };
 
 }  // namespace
@@ -142,7 +157,11 @@ private:
     bool IsGoal(float scale) const override {
         return isGreaterThan_ ? scale > targetScale : scale < targetScale;
     }
-    void OnGoal() override { callback(); }
+    void OnGoal() override {
+        EffectManager::Instance->PlayFireWork();
+        FinishMark::Instance->SetUp();
+        callback();
+    }
 
     bool isGreaterThan_ = false;
 };
@@ -164,6 +183,8 @@ private:
     void OnGoal() override { StartSequence(Fall()); }
 
     Sequence Fall() {
+        EffectManager::Instance->PlayFireWork();
+        FinishMark::Instance->SetUp();
         co_await Seconds(0.4f);
         while (Owner().LocalPosition().y > kFloor) {
             Owner().SetLocalPosition(Owner().LocalPosition() - Vec2{0, kFallPerFrame});
@@ -176,16 +197,33 @@ private:
 };
 BW_COMPONENT(PinDownZoom);
 
-/// Lets two fingers scale whatever collider of the level lies between them.
-class ZoomHandler : public PinchScaler {
-    Ref<Object> Take(Vec2 middle) override {
+/// Lets exactly two fingers (the first two touches) scale whatever collider of the level lay between them
+/// when they took hold, in play or not, by the share that their gap has changed since.
+class ZoomHandler : public Component {
+public:
+    void Update() override {
+        const List<Touch>& touches = Input::Touches();
+        if (touches.Count() != 2) {
+            target_ = nullptr;
+            return;
+        }
+        const Vec2 a = touches[0].world;
+        const Vec2 b = touches[1].world;
+        if (target_) return target_->SetLocalScale(targetScale_ * (Distance(a, b) / firstDist_));
+        // Fingers on one spot give nothing to measure against: the thing would be scaled without end.
+        if (Distance(a, b) <= 0) return;
         constexpr Vec2 kProbe{0.25f, 0.25f};
-        const List<Ref<Collider>> found = Physics::OverlapBoxAll(middle, kProbe);
-        return found.empty() ? nullptr : &found[0]->Owner();
+        const List<Ref<Collider>> found = Physics::OverlapBoxAll((a + b) / 2.f, kProbe);
+        if (found.empty()) return;
+        firstDist_ = Distance(a, b);
+        target_ = &found[0]->Owner();
+        targetScale_ = target_->LocalScale();
     }
-    void Scale(Object& target, Vec2 firstScale, float ratio) override {
-        target.SetLocalScale(firstScale * ratio);
-    }
+
+private:
+    Ref<Object> target_;
+    Vec2 targetScale_;
+    float firstDist_ = 0;
 };
 BW_COMPONENT(ZoomHandler);
 

@@ -1,9 +1,9 @@
 // Items that answer to one finger rubbing or swiping.
 
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "iqkit/host/shared_hosts.h"
-#include "iqkit/input/fingers.h"
 #include "iqkit/teaser.h"
 
 namespace bw {
@@ -48,24 +48,41 @@ public:
             throw Fault("isEraseThis needs levelS and a SpriteRenderer");
     }
     void Start() override {
+        if (!boxCol) boxCol = GetComponent<BoxCollider>();
+        Measure();
         if (haveRange) range_ = TouchRect(*rangeCollider);
     }
-    bool IsIn(Vec2 point) const { return Area().Contains(point); }
+    bool IsIn(Vec2 point) const { return area_.Contains(point); }
     bool IsInRange(Vec2 point) const { return range_.Contains(point); }
 
+    /// Reads the first finger only; while the level is not in play it neither starts nor ends a stroke.
     void Update() override {
-        const FingerHold::State state = finger_.Update(Area(), CanPlay());
-        if (state == FingerHold::State::None || !CanPlay()) return;
-        if (state == FingerHold::State::Began) {
-            lastP_ = finger_.Point();
-            grip_ = lastP_ - Position();
+        if (!CanPlay() || Input::Touches().empty()) return;
+        const Touch& touch = Input::Touches()[0];
+        if (touch.phase == TouchPhase::Began) {
+            Measure();
+            if (IsIn(touch.world)) {
+                isTouching_ = true;
+                lastP_ = touch.world;
+                grip_ = touch.world - Position();
+                Log("Hmmmz");
+            }
         }
-        if (isMoveWithTouch) SetPosition(finger_.Point() - grip_);
-        if (!haveRange || IsInRange(Position())) Stroke(finger_.Point());
+        if (!isTouching_) return;
+        if (isMoveWithTouch) SetPosition(touch.world - grip_);
+        if (touch.IsEnding()) isTouching_ = false;  // The lifting still ends a stroke.
+        if (!haveRange || IsInRange(Position())) Stroke(touch.world);
     }
 
 private:
-    Rect Area() const { return boxCol ? TouchRect(*boxCol) : TouchRect(Owner()); }
+    /// The area is taken afresh only when a finger lands: it is only asked then.
+    void Measure() {
+        if (boxCol) {
+            area_ = TouchRect(*boxCol);
+        } else {
+            LogError("Loi o day nay.");
+        }
+    }
 
     void Stroke(Vec2 to) {
         const Vec2 stroke = to - lastP_;
@@ -91,16 +108,18 @@ private:
         if (color.a == 0 && CanPlay()) levelS->Win();
     }
 
-    FingerHold finger_;
+    Rect area_;
     Rect range_;
     Vec2 lastP_;  ///< Where the touch began, or its last counted stroke ended.
     Vec2 grip_;
     float gainNumber_ = 0;
+    bool isTouching_ = false;
     bool isFirstScratch_ = true;
 };
 BW_COMPONENT(ScratchItem);
 
-/// A sideways swipe that begins on it wins.
+/// A sideways swipe that begins on it wins. A swipe that falls short is not forgotten: a later one of the
+/// first finger that ends with the right run from where it last began also wins.
 class NV_SlideToWin : public Component {
 public:
     Ref<N12> levelS;
@@ -108,27 +127,40 @@ public:
     float thresholdY = 0;  ///< The most drift up or down.
 
     static void Describe(Schema<NV_SlideToWin>& s) {
-        s.Required("levelS", &NV_SlideToWin::levelS);
+        s.Optional("levelS", &NV_SlideToWin::levelS);
         s.Required("thresholdX", &NV_SlideToWin::thresholdX).Min(0);
         s.Required("thresholdY", &NV_SlideToWin::thresholdY).Min(0);
     }
-    void Start() override { area_ = TouchRect(Owner(), RectForm::Centred); }
+    void Start() override {
+        if (GetComponent<BoxCollider>()) {
+            area_ = TouchRect(Owner(), RectForm::Centred);
+        } else {
+            LogError("Loi o day nay.");
+        }
+    }
     bool IsIn(Vec2 point) const { return area_.Contains(point); }
 
     void Update() override {
-        const FingerHold::State state = finger_.Update(area_, CanPlay());
-        if (!CanPlay()) return;
-        if (Input::PointerHeld()) TapEffect::On(Input::PointerWorld());
-        const Vec2 travel = finger_.Travel();
-        const bool isSwipe = std::abs(travel.x) >= thresholdX && std::abs(travel.y) <= thresholdY;
-        if (state != FingerHold::State::Ended || !isSwipe) return;
-        SetEnabled(false);
+        if (!CanPlay() || isLock_ || Input::Touches().empty()) return;
+        const Touch& touch = Input::Touches()[0];
+        TapEffect::On(touch.world);
+        if (touch.phase == TouchPhase::Began && IsIn(touch.world)) {
+            isTouching_ = true;
+            firstP_ = touch.world;
+        }
+        if (!isTouching_ || !touch.IsEnding()) return;
+        const Vec2 travel = touch.world - firstP_;
+        if (std::abs(travel.y) > thresholdY || std::abs(travel.x) < thresholdX) return;
+        if (!levelS) return Log("ERRR");
+        isLock_ = true;
         levelS->Win();
     }
 
 private:
-    FingerHold finger_;
     Rect area_;
+    Vec2 firstP_;
+    bool isTouching_ = false;
+    bool isLock_ = false;
 };
 BW_COMPONENT(NV_SlideToWin);
 

@@ -11,12 +11,17 @@ BW_COMPONENT(N12_Item_TouchCondition);
 
 void N12_item::Describe(Schema<N12_item>& s) {
     s.Inherit<TapItem>();
-    s.Required("levelS", &N12_item::levelS);
+    s.Optional("levelS", &N12_item::levelS);
     s.Optional("right", &N12_item::right);
 }
 
 void N12_item::Report() {
     if (!right) Log("Come false");
+    Judge();
+}
+
+void N12_item::Judge() {
+    if (!levelS) return LogWarning("N12_Key: level script null");
     levelS->Judge(right);
 }
 
@@ -32,7 +37,7 @@ bool N12_Item_TouchCondition::AcceptsPress() const {
 }
 
 void N12_Item_TouchCondition::OnTap() {
-    if (std::ranges::all_of(listOther, [](const auto& other) { return other->canChoose; })) {
+    if (levelS && std::ranges::all_of(listOther, [](const auto& other) { return other->canChoose; })) {
         levelS->Judge(right);
     } else {
         LogWarning("N12_Key: level script null");
@@ -51,7 +56,7 @@ public:
 
 private:
     bool AcceptsPress() const override { return CanPlay() && boxColliderItem->IsIn(Position()); }
-    void OnTap() override { levelS->Judge(right); }
+    void OnTap() override { Judge(); }
 };
 BW_COMPONENT(N12_canTapInsideBoxcollider);
 
@@ -78,8 +83,12 @@ public:
         if (CanPlay() && isHolding_) timeHold_ += Time::Delta();
     }
 
+    /// A release while the level is not in play is ignored: the hold goes on, without growing, until the
+    /// next.
     void OnPointerRelease(const Pointer&) override {
-        if (std::exchange(isHolding_, false) && CanPlay() && timeHold_ < timeThreshold) Report();
+        if (!CanPlay() || !std::exchange(isHolding_, false)) return;
+        if (timeHold_ < timeThreshold) Report();
+        timeHold_ = 0;
     }
 
 private:

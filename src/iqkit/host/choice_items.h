@@ -17,7 +17,10 @@ public:
 
 protected:
     void OnTap() override { Report(); }
+    /// With the line "Come false" before a wrong choice.
     void Report();
+    /// Tells the host, or logs that there is none.
+    void Judge();
 };
 
 /// Can be chosen only once it, and every one of `listOther`, has been unlocked.

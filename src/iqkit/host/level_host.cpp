@@ -28,8 +28,9 @@ void LevelHost::Win() {
     onWin();
 }
 
+// A loss tests no flag: the items that report it test the play gate, which most wins close. Where a win
+// leaves the gate open, a mistake before the win is reported still costs its energy.
 void LevelHost::Lose() {
-    if (hasWon_) return;
     OnLose();
     StartSequence(LoseIE());
     onLose();
@@ -41,7 +42,6 @@ void LevelHost::Judge(bool right) {
 
 Sequence LevelHost::StartIE() {
     if (protocol.startWait > 0) co_await Seconds(protocol.startWait);
-    if (hasWon_) co_return;  // The last attempt left the gate open, and the player was quick.
     GameManager::instance->StartGame();
     OnOpen();
 }

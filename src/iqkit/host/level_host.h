@@ -60,7 +60,7 @@ public:
     void Start() override { StartLevel(); }
 
     void StartLevel() override { StartSequence(StartIE()); }
-    /// After a win, further wins and losses are ignored: the first result stands.
+    /// A second win is ignored.
     void Win() override;
     void Lose() override;
     /// `Win` or `Lose`.

@@ -17,6 +17,7 @@ void DragItem::OnCreate() {
 
 Vec2 DragItem::HomePosition() const {
     if (home) return home->Position();
+    if (homeIsParent_) return firstParent_ ? firstParent_->Position() : Vec2{};
     return firstParent_ ? firstParent_->ToWorld().Point(firstLocalPosition_) : firstLocalPosition_;
 }
 

@@ -8,7 +8,8 @@ namespace bw {
 /// go means in `OnDrop`, and overrides the other steps only where it differs.
 class DragItem : public Component {
 public:
-    /// Where it goes back to; empty for where it began. A class declares it under its own name.
+    /// Where it goes back to. A class declares it under its own name; left empty, it is where the item began,
+    /// or, for a class that says so, the item's first parent.
     Ref<Object> home;
 
     void OnCreate() override;
@@ -46,10 +47,16 @@ protected:
     /// Ends the hold without a drop.
     void LetGo() { finger_.reset(); }
 
+    /// From its position to the finger that holds it.
+    Vec2 Grip() const { return grip_; }
+
     // For a class that finds its finger itself.
     void Grab(const Pointer& pointer);
     void Carry(const Pointer& pointer);
     void Release(const Pointer& pointer);
+
+    /// Without a `home`, the item goes back to its first parent rather than to where it began.
+    bool homeIsParent_ = false;
 
 private:
     std::optional<int> finger_;

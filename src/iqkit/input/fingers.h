@@ -39,8 +39,12 @@ private:
 /// The first two fingers on the level, for pinches, spreads and twists. Call `Update` on every frame.
 class TwoFingers {
 public:
-    /// True while two are down; the rest describes them, and means nothing otherwise.
+    /// True while two or more are down; the rest describes the first two, and means nothing otherwise.
     bool Update();
+    /// How many fingers are on the level.
+    int Count() const { return ids_.Count(); }
+    /// Either of the first two has landed on this tick, rather than become one of them as another lifted.
+    bool Landed() const { return first_.phase == TouchPhase::Began || second_.phase == TouchPhase::Began; }
 
     const Touch& First() const { return first_; }
     const Touch& Second() const { return second_; }

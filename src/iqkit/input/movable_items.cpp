@@ -25,9 +25,22 @@ void MovableItem::OnDrop() {
     myEvent();
 }
 
-bool MovableItemWithTouch::isMoving() const {
+void MovableItemWithTouch::Update() {
+    if (!CanPlay()) return;
     constexpr float kOffItsPlace = 0.4f;
-    return Distance(Position(), HomePosition()) > kOffItsPlace;
+    const Rect area = GrabArea();
+    isMoving_ = Distance(Position(), HomePosition()) > kOffItsPlace;
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase == TouchPhase::Began && area.Contains(touch.world)) {
+            LetGo();
+            Grab(touch);
+        }
+        if (!isBeingHeld()) continue;
+        SetPosition(touch.world - Grip());
+        if (!touch.IsEnding()) continue;
+        LetGo();
+        OnDrop();
+    }
 }
 
 void MovingItem::Start() {
@@ -43,7 +56,7 @@ void MovingItem::Update() {
         TapEffect::On(first.world);
         if (area_.Contains(first.world)) {
             Log("hihi");
-            if (BeginsIn(first, area_)) {
+            if (first.phase == TouchPhase::Began) {
                 Log("haiz");
                 Grab(first);
             }
@@ -89,13 +102,30 @@ private:
 };
 BW_COMPONENT(NV_ItemMoveOneAxis);
 
-/// Follows the first finger, whatever lies in front of it.
-class NV_MoveWithTouch : public SnapsBack<TouchDragItem> {};
+/// Follows the first finger, whatever lies in front of it. It goes back only to a `DP` that it is given.
+class NV_MoveWithTouch : public SnapsBack<TouchDragItem> {
+public:
+    void Update() override {
+        const Rect area = GrabArea();
+        if (Input::Touches().empty()) return;
+        const Touch& first = Input::Touches()[0];
+        if (CanPlay() && first.phase == TouchPhase::Began && area.Contains(first.world)) {
+            LetGo();
+            Grab(first);
+        }
+        if (isBeingHeld() && CanPlay()) SetPosition(first.world - Grip());
+        if (!isBeingHeld() || !first.IsEnding()) return;
+        LetGo();
+        if (CanPlay() && home) OnDrop();
+    }
+};
 BW_COMPONENT(NV_MoveWithTouch);
 
 /// Vanishes when it is thrown off the screen.
 class NV_ThrowableItem : public DragItem {
 public:
+    NV_ThrowableItem() { homeIsParent_ = true; }
+
     bool stayDefaultPos = false;
     bool isCallEvent = false;
     Event<> myEvent;
@@ -106,11 +136,11 @@ public:
         s.Optional("myEvent", &NV_ThrowableItem::myEvent);
     }
 
-private:
-    void Follow(Vec2 position) override {
-        Log("Came here!!");
-        SetPosition(position);
+    void Update() override {
+        if (isBeingHeld() && Follows()) Log("Came here!!");  // Every held frame, whether or not it moved.
     }
+
+private:
     bool JudgesDrop() const override { return true; }
     void OnDrop() override {
         if (IsAtSideEdge() || IsOutOfView()) {

@@ -33,6 +33,8 @@ protected:
 /// Follows the pointer, and can raise an event whenever it is let go.
 class MovableItem : public SnapsBack<DragItem> {
 public:
+    MovableItem() { homeIsParent_ = true; }
+
     bool isCallEvent = false;
     Event<> myEvent;
 
@@ -42,13 +44,19 @@ protected:
     void OnDrop() override;
 };
 
-/// Follows any finger, so that it can be held while another finger does something else.
+/// Taken by any finger that lands on it while the level is in play. Every finger then moves it, each in turn,
+/// so that it ends a frame under the last; a finger that lands on it takes a new grip, and any finger that
+/// lifts lets it go.
 class MovableItemWithTouch : public SnapsBack<TouchDragItem> {
 public:
-    MovableItemWithTouch() : SnapsBack(Fingers::Any) {}
+    MovableItemWithTouch() : SnapsBack(Fingers::Any) { homeIsParent_ = true; }
 
-    /// It has been taken off its place.
-    bool isMoving() const;
+    void Update() override;
+    /// It has been taken off its place, as of this frame.
+    bool isMoving() const { return isMoving_; }
+
+private:
+    bool isMoving_ = false;
 };
 
 /// Follows the first finger only while it stays over the place where the item began.

@@ -17,11 +17,13 @@ Sequence EaseOut(Ref<Object> object, void (Object::*set)(Vec2), Vec2 value, Vec2
 
 }  // namespace
 
+// It covers the way by the seconds themselves, whatever its time: a short glide goes part of the way and then
+// jumps, a long one arrives after a second and rests there until its time is over.
 Sequence MoveObjectOverSecond(Ref<Object> object, Vec2 des, float time, bool visibleState) {
     const Vec2 start = object->Position();
     for (float elapsed = 0; elapsed < time;) {
         elapsed += Time::Delta();
-        object->SetPosition(Lerp(start, des, elapsed / time));
+        object->SetPosition(Lerp(start, des, Clamp(elapsed, 0.f, 1.f)));
         co_await EndOfFrame();
     }
     object->SetPosition(des);

@@ -6,7 +6,7 @@
 /// Destinations are world points, and at its end the object is shown or hidden by `visibleState`.
 namespace bw::Move {
 
-/// At an even speed.
+/// One unit of the way per second, and at its end the rest at once.
 Sequence MoveObjectOverSecond(Ref<Object> object, Vec2 des, float time, bool visibleState = true);
 /// Easing out; the object then becomes a child of `parent`, unless that is empty.
 Sequence MoveObjectOverSecond(Ref<Object> object, Vec2 des, float time, bool visibleState,

@@ -45,6 +45,7 @@ bool PathRunner::Run(Vec2 point, float speed, int count) {
     } else if (dir && ++curretPosIndex == count) {
         curretPosIndex = count - 2;
         dir = false;
+        OnFarEnd(count);
         if (levelS) levelS->Win();
         return true;
     } else if (!dir && --curretPosIndex < 0) {
@@ -99,8 +100,11 @@ public:
         }
         const PointAndSpeed& leg = listPointAndSpeed[curretPosIndex];
         const int count = listPointAndSpeed.Count();
-        if (Run(leg.point->Position(), leg.speed, count)) Log("{}/{}", curretPosIndex, count);
+        Run(leg.point->Position(), leg.speed, count);
     }
+
+private:
+    void OnFarEnd(int count) override { Log("{}/{}", curretPosIndex, count); }
 };
 BW_COMPONENT(MoveTrackingPointSpeed);
 

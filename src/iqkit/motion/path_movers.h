@@ -35,6 +35,8 @@ public:
 protected:
     /// One frame's run towards the current of `count` points. True when that has ended the way forward.
     bool Run(Vec2 point, float speed, int count);
+    /// At the far end, just before the win.
+    virtual void OnFarEnd(int /*count*/) {}
 };
 
 /// Runs its path at one speed, also outside play.

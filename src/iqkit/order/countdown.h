@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "engine/gameplay.h"
 #include "engine/render/world_text.h"
 #include "frame/localize/localization.h"
@@ -11,8 +13,9 @@ inline bool IsCountingDown(float secondsLeft) {
     return secondsLeft >= 1;
 }
 
+/// The game's own words, the same in every language, with the whole seconds left.
 inline void ShowCountdown(WorldText& text, float secondsLeft) {
-    ShowText(text, Localize("Teaser/StartIn", static_cast<int>(secondsLeft)));
+    ShowText(text, fmt::format("Start in: {}", static_cast<int>(secondsLeft)));
 }
 
 }  // namespace bw

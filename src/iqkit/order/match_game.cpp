@@ -57,6 +57,7 @@ public:
     void Open() {
         canClick_ = false;
         cover->SetActive(false);
+        Log("{}", cover->IsShown());
         StartSequence(CloseSoon());
     }
 
@@ -93,6 +94,7 @@ private:
     void OnTap() override {
         Open();
         controller->Select(*this);
+        Log("Open {}", Owner().name);
     }
 
     Sequence CloseSoon() {
@@ -134,10 +136,12 @@ void NV_MatchGameController::Update() {
 void NV_MatchGameController::Select(NV_ButtonMatchGame& card) {
     if (!buttonSelected_) {
         buttonSelected_ = card;
-    } else if (buttonSelected_ != &card) {
+    } else if (buttonSelected_->Owner().name != card.Owner().name) {
+        // Cards are told apart by their names: a second card named as the first judges nothing.
         const Ref<NV_ButtonMatchGame> first = std::exchange(buttonSelected_, {});
         for (const auto& other : listButtons) {
-            if (other != first && other != &card) other->Close();
+            if (other->Owner().name != first->Owner().name && other->Owner().name != card.Owner().name)
+                other->Close();
         }
         if (first->value == card.value) {
             first->OpenTrue();

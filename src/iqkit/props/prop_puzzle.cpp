@@ -6,13 +6,11 @@ namespace bw {
 
 void PropPuzzle::Describe(Schema<PropPuzzle>& s) {
     s.Optional("onWin", &PropPuzzle::onWin);
-    s.Optional("winWait", &PropPuzzle::winWait).Min(0);
 }
 
-Sequence PropPuzzle::Celebrate() {
-    onWin();
-    if (winWait > 0) co_await Seconds(winWait);
+void PropPuzzle::Solve() {
     CurrentMap()->Check();
+    onWin();
 }
 
 }  // namespace bw

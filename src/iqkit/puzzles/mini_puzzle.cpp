@@ -7,22 +7,12 @@ namespace bw {
 void MiniPuzzle::Describe(Schema<MiniPuzzle>& s) {
     s.Optional("onWin", &MiniPuzzle::onWin);
     s.Optional("onLose", &MiniPuzzle::onLose);
-    s.Optional("winWait", &MiniPuzzle::winWait).Min(0);
 }
 
 void MiniPuzzle::Solve() {
     if (CurrentMap()->isFinished) return;
-    StartSequence(FinishAfterWait());
-    onWin();
-}
-
-Sequence MiniPuzzle::FinishAfterWait() {
-    if (winWait > 0) {
-        CurrentMap()->isFinished = true;  // Nothing that the player does meanwhile can lose.
-        co_await Seconds(winWait);
-        CurrentMap()->isFinished = false;
-    }
     CurrentMap()->Check();
+    onWin();
 }
 
 void MiniPuzzle::Fail() {

@@ -8,10 +8,8 @@ namespace bw {
 /// A puzzle that needs no host: it gives its result straight to the level map.
 class MiniPuzzle : public Component {
 public:
-    /// The level's own flourishes, for a result that counts.
+    /// The level's own flourishes, for a result that counts. The result screen comes 1.5 s after a win.
     Event<> onWin, onLose;
-    /// Seconds for `onWin` before the result screen covers it; the puzzle's object must stay shown that long.
-    float winWait = 0;
 
     static void Describe(Schema<MiniPuzzle>& s);
 
@@ -20,9 +18,6 @@ protected:
     void Fail();
     /// A stray tap, which the map's allowance decides about.
     void Miss();
-
-private:
-    Sequence FinishAfterWait();
 };
 
 /// The mini-puzzles' sounds, at their usual volume.

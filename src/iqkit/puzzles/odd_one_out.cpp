@@ -3,7 +3,6 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "frame/flow/game_controller.h"
-#include "iqkit/feedback/marks.h"
 #include "iqkit/puzzles/mini_puzzle.h"
 
 namespace bw {
@@ -33,18 +32,15 @@ class OddOneHandler : public MiniPuzzle {
 public:
     void Start() override { totalPoint_ = Owner().Parent()->GetComponentsInChildren<OddPoint>().Count() / 2; }
 
+    /// A press on the interface, or under a popup, is meant for them and is no miss: the hint button would
+    /// otherwise lose the level that it was asked for.
     void Update() override {
         constexpr Vec2 kFingertip{0.3f, 0.3f};
         if (!Input::PointerPressed() || Input::IsOverInterface() || !IsPanelGateOpen()) return;
         if (GameController::Instance->IsDecided()) return;
         const RaycastHit hit = Physics::BoxCast(Input::PointerWorld(), kFingertip, 0, {});
         const Ref<OddPoint> point = hit ? hit.collider->GetComponent<OddPoint>() : nullptr;
-        if (!point || point->isSelected) {
-            WrongMask::Instance->SetUp(Input::PointerWorld());
-            Miss();
-            return;
-        }
-        PlayPuzzleSound(SFX::correct);
+        if (!point || point->isSelected) return Miss();
         point->OnSelect();
         if (++current_ >= totalPoint_) Solve();
     }

@@ -1,6 +1,5 @@
 #include "engine/render/world_text.h"
 #include "frame/effects/effect_manager.h"
-#include "frame/localize/localization.h"
 #include "iqkit/puzzles/mini_puzzle.h"
 
 namespace bw {
@@ -25,13 +24,24 @@ public:
         if (!isActive) return;
         if (timer > 0) {
             timer -= Time::Delta();
-            const int hundredths = std::max(0, static_cast<int>(timer * 100));
-            timerText->text = fmt::format("{}.{:02}s", hundredths / 100, hundredths % 100);
+            timerText->text = Display(timer);
             return;
         }
         isActive = false;
         Solve();
-        ShowText(*timerText, Localize("Teaser/BombDefused"));
+        timerText->text = "BOMB DEFUSED!";
+    }
+
+    /// The seconds cut to hundredths, without trailing zeros, then padded by their length: 4 reads "4.00s",
+    /// 4.5 "4.50s", and anything else just takes the "s" (4.98s, -0.01s in the last frame, 10s).
+    static std::string Display(float seconds) {
+        const int hundredths = static_cast<int>(seconds * 100);  // Toward zero.
+        std::string number = fmt::format("{:.2f}", static_cast<float>(hundredths) / 100);
+        number.erase(number.find_last_not_of('0') + 1);
+        if (number.back() == '.') number.pop_back();
+        if (number == "-0") number = "0";
+        const std::size_t length = number.size();
+        return number + (length == 1 ? ".00s" : length == 3 ? "0s" : "s");
     }
 
     void OnPointerPress(const Pointer&) override {

@@ -47,30 +47,30 @@ void stickmanAnimation59::OnLoad() {
 // NOLINTEND(bugprone-macro-parentheses)
 
 // clang-format off
-//       Class                        Fields    Play  Win   Lose
-BW_ACTOR(StickmanAnimationControlLv1, Lv1Actor, Loop, Once, Once);
-BW_ACTOR(StickAnimation2,             Actor,    Loop, Once, Loop);
-BW_ACTOR(SecurityAnimation2,          Actor,    None, Once, Loop);
-BW_ACTOR(Dad4,                        Actor,    Loop, Loop, Loop);
-BW_ACTOR(son4,                        Actor,    Loop, Loop, Loop);
-BW_ACTOR(StickmanAnimation21,         Actor,    Once, Once, Once);
-BW_ACTOR(TVAnimation21,               Actor,    None, Once, Once);
-BW_ACTOR(StickAnim23,                 Lv1Actor, Loop, Once, Once);
-BW_ACTOR(StickmanAnimation27,         Actor,    Loop, Loop, Once);
-BW_ACTOR(StickmanAnimation28,         Actor,    Loop, Once, Once);
-BW_ACTOR(StickmanLv29Animation,       Actor,    Loop, Loop, Once);
-BW_ACTOR(StickAnimation36,            Lv1Actor, Loop, Once, Once);
-BW_ACTOR(StickmanAnimation37,         Actor,    Loop, Once, Once);
-BW_ACTOR(StickmanAnimation38,         Actor,    Loop, Once, Once);
-BW_ACTOR(stickAnimation41,            Lv1Actor, Once, Once, Once);
-BW_ACTOR(StickmanAnimation44,         Actor,    Loop, Loop, Loop);
-BW_ACTOR(StickmanAnimation55,         Actor,    Once, Once, Once);
-BW_ACTOR(StickAnim56,                 Lv1Actor, None, Once, None);
-BW_ACTOR(StickmanAnimation63,         Lv1Actor, Once, Once, Once);
-BW_ACTOR(StickmanLevel66,             Actor,    Loop, Once, Once);
-BW_ACTOR(StickmanAnimation72,         Lv1Actor, Loop, Once, Once);
-BW_ACTOR(StickmanAnimation73,         Actor,    Loop, Loop, Once);
-BW_ACTOR(StickmanAnimation79,         Lv1Actor, Once, Once, Once);
+//       Class                        Fields       Play  Win   Lose
+BW_ACTOR(StickmanAnimationControlLv1, Lv1Actor,    Loop, Once, Once);
+BW_ACTOR(StickAnimation2,             Actor,       Loop, Once, Loop);
+BW_ACTOR(SecurityAnimation2,          Actor,       None, Once, Loop);
+BW_ACTOR(Dad4,                        Actor,       Loop, Loop, Loop);
+BW_ACTOR(son4,                        Actor,       Loop, Loop, Loop);
+BW_ACTOR(StickmanAnimation21,         Actor,       Once, Once, Once);
+BW_ACTOR(TVAnimation21,               Actor,       None, Once, Once);
+BW_ACTOR(StickAnim23,                 Lv1Actor,    Loop, Once, Once);
+BW_ACTOR(StickmanAnimation27,         LoggedActor, Loop, Loop, Once);
+BW_ACTOR(StickmanAnimation28,         LoggedActor, Loop, Once, Once);
+BW_ACTOR(StickmanLv29Animation,       LoggedActor, Loop, Loop, Once);
+BW_ACTOR(StickAnimation36,            Lv1Actor,    Loop, Once, Once);
+BW_ACTOR(StickmanAnimation37,         LoggedActor, Loop, Once, Once);
+BW_ACTOR(StickmanAnimation38,         LoggedActor, Loop, Once, Once);
+BW_ACTOR(stickAnimation41,            Lv1Actor,    Once, Once, Once);
+BW_ACTOR(StickmanAnimation44,         Actor,       Loop, Loop, Loop);
+BW_ACTOR(StickmanAnimation55,         Actor,       Once, Once, Once);
+BW_ACTOR(StickAnim56,                 Lv1Actor,    None, Once, None);
+BW_ACTOR(StickmanAnimation63,         Lv1Actor,    Once, Once, Once);
+BW_ACTOR(StickmanLevel66,             Actor,       Loop, Once, Once);
+BW_ACTOR(StickmanAnimation72,         Lv1Actor,    Loop, Once, Once);
+BW_ACTOR(StickmanAnimation73,         LoggedActor, Loop, Loop, Once);
+BW_ACTOR(StickmanAnimation79,         Lv1Actor,    Once, Once, Once);
 // clang-format on
 
 /// Waits in a clip with a field of its own.

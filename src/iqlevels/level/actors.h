@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "iqkit/motion/stickman.h"
 
 namespace bw {
@@ -32,6 +34,20 @@ template <Cue play, Cue win, Cue lose>
 class Actor : public StoryActor {
 protected:
     Actor() : StoryActor(play, win, lose) {}
+};
+
+/// An actor that, when it first looks for its rig on its own object, tells whether that object is shown.
+template <Cue play, Cue win, Cue lose>
+class LoggedActor : public Actor<play, win, lose> {
+public:
+    void Play() override {
+        if (!this->stickman && !std::exchange(hasLooked_, true))
+            Log("{}", this->Owner().IsActive() ? "True" : "False");
+        Actor<play, win, lose>::Play();
+    }
+
+private:
+    bool hasLooked_ = false;
 };
 
 /// An actor whose clips are the fields `LV1_Play`, `LV1_Win` and `LV1_Lose`.

@@ -21,17 +21,6 @@ public:
     void Start() override { Play(); }
     void Play() override { OnceThenLoop(LV_PrePlay, kArrivalSeconds, LV_PrePlay_loop); }
 
-    // A quick result must not be overtaken by the waiting clip.
-    void Win() override {
-        StopSequences();
-        Actor::Win();
-    }
-
-    void Lose() override {
-        StopSequences();
-        Actor::Lose();
-    }
-
 private:
     static constexpr float kArrivalSeconds = 1.5f;
 };
@@ -105,8 +94,9 @@ private:
     bool AcceptsPress() const override { return levelScript->canPlay; }
     bool Follows() const override { return !isOpening_ && CanPlay(); }
 
+    // Behind a closed gate, such as during the opening or the flight, any drop puts it in its place.
     void OnDrop() override {
-        if (!CanPlay() || !IsNear(*desPos, kReach)) return GoHome();
+        if (CanPlay() && !IsNear(*desPos, kReach)) return GoHome();
         SetPosition(desPos->Position());
         rightPos = true;
         OpenShop();
@@ -126,7 +116,9 @@ public:
     Ref<Object> wmp;  ///< Where he goes in peace.
     Ref<Object> btn1, btn2;
 
-    Level10() : StoryLevel({.startWait = 1, .playsAtOnce = true, .winWait = 2.8f, .actsLose = false}) {}
+    Level10()
+        : StoryLevel(
+              {.startWait = 1, .playsAtOnce = true, .winWait = 2.8f, .actsLose = false, .loseWait = 1}) {}
 
     static void Describe(Schema<Level10>& s) {
         DescribeWithLead(s, "SDP");
@@ -150,8 +142,7 @@ public:
     }
 
     void Run() {
-        if (!CanPlay() || !canPlay) return;
-        canPlay = false;
+        if (!CanPlay()) return;
         DeactiveButtons();
         GameManager::instance->EndGame();
         police->Lose();
@@ -177,12 +168,15 @@ private:
     }
 
     void OnOpen() override { StartSequence(ShowButtons()); }
-    void OnWin() override { StartSequence(Leave()); }
+    void OnWin() override {
+        GameManager::instance->PassLevelNow();
+        StartSequence(Leave());
+    }
 
     Sequence ShowButtons() {
         btn1->SetActive(true);
         co_await Seconds(kSecondButtonWait);
-        if (canPlay) btn2->SetActive(true);
+        btn2->SetActive(true);
     }
 
     Sequence Leave() {

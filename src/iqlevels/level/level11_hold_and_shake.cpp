@@ -13,22 +13,22 @@ BW_COMPONENT(Robber11);
 /// Knows whether a finger holds him.
 class StickmanLv11 : public Component {
 public:
-    bool isHolding() const { return fingers_ > 0; }
+    /// Any release on him lets go, even while another finger is still on him.
+    bool isHolding() const { return isHolding_; }
 
     void OnPointerPress(const Pointer& pointer) override {
-        ++fingers_;
+        isHolding_ = true;
         TapEffect::On(pointer.world);
         Log("Holding S");
     }
 
     void OnPointerRelease(const Pointer&) override {
-        --fingers_;
+        isHolding_ = false;
         Log("Not holding S");
     }
-    void OnDisable() override { fingers_ = 0; }
 
 private:
-    int fingers_ = 0;
+    bool isHolding_ = false;
 };
 BW_COMPONENT(StickmanLv11);
 
@@ -42,7 +42,7 @@ public:
 
     Level11()
         : ShakeLevel(
-              {.startWait = 0, .opensGate = false, .winWait = 0, .loseZoom = 1, .lossIsFinal = false}) {}
+              {.startWait = 0, .opensGate = false, .winWait = 0, .win = Settles::Play, .loseZoom = 1}) {}
 
     static void Describe(Schema<Level11>& s) {
         s.Inherit<StoryLevel>();

@@ -9,7 +9,7 @@ public:
     Ref<Object> Charged;     ///< The scene that asks for the charger.
     Ref<Object> NotCharged;  ///< The scene that asks for it to be pulled.
 
-    Level15() : StoryLevel({.startWait = 0, .winWait = 0.8f}) {}
+    Level15() : StoryLevel({.startWait = 0, .winWait = 0.8f, .loseWait = 0.8f}) {}
 
     static void Describe(Schema<Level15>& s) {
         s.Inherit<StoryLevel>();

@@ -7,7 +7,7 @@
 namespace bw {
 
 /// Goes on as before when he has rejoiced.
-class StickmanAnimation17 : public Actor<Cue::Loop, Cue::Once, Cue::Once> {
+class StickmanAnimation17 : public LoggedActor<Cue::Loop, Cue::Once, Cue::Once> {
 public:
     void Win() override { OnceThenLoop(LV_Win, kJoySeconds, LV_Play); }
 
@@ -23,7 +23,7 @@ public:
     Ref<Object> MoveP;     ///< He heads for this, ever more slowly,
     Ref<Object> desP;      ///< and is safe when he has passed this.
 
-    Level17() : StoryLevel({.winWait = 1.2f}) {}
+    Level17() : StoryLevel({.winWait = 1.2f, .loseWait = 2.2f}) {}
 
     static void Describe(Schema<Level17>& s) {
         DescribeWithLead(s, "stickDefaultPos", "aanimation");
@@ -66,15 +66,20 @@ public:
     void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }
 
     void OnTriggerStay(Collider& other) override {
-        if (!canTouch_ || !CanPlay()) return;
+        if (!canTouch_) return;
         if (other.HasTag("stickLeg17")) {
-            SlipAway();
+            if (CanPlay()) SlipAway();
         } else if (other.HasTag("trashBin17")) {
             Log("Vao thung rac ne");
             if (isBeingHeld()) return;
             levelScript->Win();
             Owner().SetActive(false);
         }
+    }
+
+    /// Behind a closed gate a release is not heard at all: the peel stays held, and cannot go in the bin yet.
+    void OnPointerRelease(const Pointer& pointer) override {
+        if (CanPlay()) StoryDragItem::OnPointerRelease(pointer);
     }
 
 private:

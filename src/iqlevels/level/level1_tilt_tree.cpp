@@ -78,7 +78,8 @@ void TreeScriptLv1::Describe(Schema<TreeScriptLv1>& s) {
 }
 
 void TreeScriptLv1::OnCollisionEnter(const Collision& collision) {
-    if (collision.HasTag("Stickman")) levelScript->Lose();
+    // Another report of the loss, also after one by the tilt, which the map counts when it is armed again.
+    if (collision.HasTag("Stickman")) GameManager::instance->LoseLife();
 }
 
 void TreeScriptLv1::FallToWin() {
@@ -110,7 +111,7 @@ Sequence TreeScriptLv1::Sway() {
     while (!didStart_ && canRoll_) {
         co_await Swing(IdleTorque(), kIdleSeconds, false);
         const int back = -IdleTorque();
-        co_await Swing(back, SwingSeconds(), true);
+        co_await SwingBack(back, SwingSeconds());
     }
     const float firstSeconds = Random().Range(0.5f, 0.8f);
     co_await Swing(WildTorque(), firstSeconds, false);
@@ -121,12 +122,16 @@ Sequence TreeScriptLv1::Sway() {
     co_await FallOnHim(true);
 }
 
+// A stopped tree still swings once more, but does not fall.
 Sequence TreeScriptLv1::Swing(int torque, float seconds, bool yields) {
-    if (!canRoll_) co_return;
     body->AddTorque(static_cast<float>(torque));
     for (float elapsed = 0; elapsed < seconds && (canRoll_ || !yields); elapsed += Time::Delta())
         co_await NextFrame();
     body->AddTorque(static_cast<float>(-torque));
+}
+
+Sequence TreeScriptLv1::SwingBack(int torque, float seconds) {
+    if (canRoll_) co_await Swing(torque, seconds, true);
 }
 
 void TreeScriptLv1::TurnToward(float degrees, float share) {
@@ -136,7 +141,6 @@ void TreeScriptLv1::TurnToward(float degrees, float share) {
 Sequence TreeScriptLv1::FallAway() {
     constexpr float kArrivedDegrees = 0.1f;
     constexpr float kLargestShare = 0.98f;
-    body->SetSimulated(false);  // What is left of a swing would keep it from coming to rest.
     for (float share = rotateAmount; std::abs(DeltaAngle(Owner().Angle(), kAwayDegrees)) > kArrivedDegrees;) {
         TurnToward(kAwayDegrees, share);
         if (share < kLargestShare) share += Time::Delta();
@@ -155,9 +159,7 @@ Sequence TreeScriptLv1::FallOnHim(bool yields) {
         TurnToward(kOnHimDegrees, elapsed);
         co_await NextFrame();
     }
-    if (levelScript->HasWon()) co_return;
     StopRoll();
-    body->SetSimulated(false);
     levelScript->Lose();
 }
 

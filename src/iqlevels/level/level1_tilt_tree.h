@@ -12,7 +12,7 @@ class Level1 : public StoryLevel {
 public:
     Ref<TreeScriptLv1> tree;
 
-    Level1() : StoryLevel({.zoomIn = 1, .loseZoom = 1}) {}
+    Level1() : StoryLevel({.zoomIn = 1, .loseZoom = 1, .loss = Settles::Play}) {}
     static void Describe(Schema<Level1>& s);
     void Update() override { Check(); }
     void Check() override;
@@ -54,6 +54,8 @@ private:
     Sequence Sway();
     /// Turns one way for a while, or with `yields` only until the tree is stopped.
     Sequence Swing(int torque, float seconds, bool yields);
+    /// The second half of an idle swing, which a stopped tree leaves out.
+    Sequence SwingBack(int torque, float seconds);
     Sequence FallAway();
     Sequence FallOnHim(bool yields);
     void Roll(float torque);

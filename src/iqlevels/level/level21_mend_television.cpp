@@ -7,7 +7,12 @@ class Level21 : public StoryLevel {
 public:
     Ref<RigWrapper> tv;
 
-    Level21() : StoryLevel({.startWait = 0.3f, .playsAtOnce = true, .winWait = 1, .lossIsFinal = false}) {}
+    Level21()
+        : StoryLevel({.startWait = 0.3f,
+                      .playsAtOnce = true,
+                      .winWait = 1,
+                      .win = Settles::Play,
+                      .loss = Settles::Play}) {}
 
     static void Describe(Schema<Level21>& s) {
         DescribeWithLead(s);

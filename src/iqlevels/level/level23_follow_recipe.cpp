@@ -5,7 +5,11 @@ namespace bw {
 /// Drop three ingredients into the pot in the recipe's order.
 class Level23 : public StoryLevel {
 public:
-    Level23() : StoryLevel({.startWait = Time::kRealDelta, .actsWin = false}) {}
+    Level23()
+        : StoryLevel({.startWait = Time::kRealDelta,
+                      .actsWin = false,
+                      .win = Settles::Play,
+                      .loss = Settles::Play}) {}
     static void Describe(Schema<Level23>& s) { DescribeWithLead(s); }
 
     void getItem(int order) {
@@ -60,7 +64,10 @@ public:
     }
 
 private:
-    void OnTap() override { bigRecipte->SetActive(true); }
+    bool AcceptsPress() const override { return true; }
+    void OnTap() override {
+        if (CanPlay()) bigRecipte->SetActive(true);
+    }
 };
 BW_COMPONENT(recipe23);
 

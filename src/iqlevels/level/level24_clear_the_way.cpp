@@ -23,7 +23,9 @@ BW_COMPONENT(StickmanAnimation24);
 /// Take an obstacle out of a walker's way. The level moves him, and binds `Win` to his arrival.
 class Level24 : public StoryLevel {
 public:
-    Level24() : StoryLevel({.zoomIn = 1, .actsWin = false}) {}
+    Level24()
+        : StoryLevel(
+              {.zoomIn = 1, .actsWin = false, .win = Settles::Play, .loseWait = 2, .loss = Settles::Play}) {}
     static void Describe(Schema<Level24>& s) { DescribeWithLead(s); }
 };
 BW_COMPONENT(Level24);

@@ -41,7 +41,7 @@ public:
     Ref<Object> minXY, maxXY;
     List<Ref<Level25_CheckPoint>> cp1;
 
-    Level25() : StoryLevel({.actsLose = false}) {}
+    Level25() : StoryLevel({.win = Settles::Nothing, .actsLose = false}) {}
 
     static void Describe(Schema<Level25>& s) {
         DescribeWithLead(s);

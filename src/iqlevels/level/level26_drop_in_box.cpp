@@ -5,7 +5,13 @@ namespace bw {
 /// Drop one thing in its rectangle, or shake the phone.
 class Level26 : public ShakeLevel {
 public:
-    Level26() : ShakeLevel({.startWait = 0.5f, .playsAtOnce = true, .winWait = 1, .actsLose = false}) {}
+    Level26()
+        : ShakeLevel({.startWait = 0.5f,
+                      .playsAtOnce = true,
+                      .winWait = 1,
+                      .win = Settles::Nothing,
+                      .actsLose = false,
+                      .loseWait = 0}) {}
     static void Describe(Schema<Level26>& s) { DescribeWithLead(s); }
 
 private:

@@ -8,7 +8,9 @@ public:
     Ref<Object> quest;  ///< Shown after the opening.
     Ref<Object> Stick;  ///< The stand-in.
 
-    Level27() : StoryLevel({.zoomIn = 1, .winZoom = 1, .actsLose = false}) {}
+    Level27()
+        : StoryLevel({.zoomIn = 1, .winZoom = 1, .win = Settles::Nothing, .actsLose = false, .loseWait = 0}) {
+    }
 
     static void Describe(Schema<Level27>& s) {
         DescribeWithLead(s);

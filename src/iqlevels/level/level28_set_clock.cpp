@@ -136,7 +136,7 @@ class Level28 : public StoryLevel {
 public:
     Ref<smallItem28> item;
 
-    Level28() : StoryLevel({.actsLose = false}) {}
+    Level28() : StoryLevel({.win = Settles::Play, .actsLose = false, .loss = Settles::Play}) {}
 
     static void Describe(Schema<Level28>& s) {
         DescribeWithLead(s);

@@ -7,7 +7,10 @@ class Level29 : public StoryLevel {
 public:
     Ref<Object> vangSang;  ///< The halo.
 
-    Level29() : StoryLevel({.startWait = 0, .winWait = 1.45f, .actsLose = false, .lossIsFinal = false}) {}
+    Level29()
+        : StoryLevel(
+              {.startWait = 0, .winWait = 1.45f, .win = Settles::Play, .actsLose = false, .loseWait = 0.5f}) {
+    }
 
     static void Describe(Schema<Level29>& s) {
         DescribeWithLead(s, "stickmanPostition", "Animation");

@@ -49,7 +49,12 @@ public:
     Ref<Securityman2> police;
     float timeZoom1 = 1.5f;
 
-    Level2() : StoryLevel({.actsWin = false, .winZoom = 0.7f, .loseZoom = 0.7f}) {}
+    Level2()
+        : StoryLevel({.actsWin = false,
+                      .winZoom = 0.7f,
+                      .loseZoom = 0.7f,
+                      .loseWait = 1.8f,
+                      .loss = Settles::Story}) {}
 
     static void Describe(Schema<Level2>& s) {
         DescribeWithLead(s, "stickmanPos");
@@ -64,7 +69,10 @@ private:
         StoryLevel::SetUp();
     }
 
-    void OnOpen() override { police->Play(); }
+    void OnOpen() override {
+        police->Play();
+        GameManager::instance->EnablePause();
+    }
     void OnWin() override { police->Win(); }
 };
 BW_COMPONENT(Level2);

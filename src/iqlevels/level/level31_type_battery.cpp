@@ -12,7 +12,7 @@ class Level31 : public StoryLevel {
 public:
     Ref<InputField> inputField;
 
-    Level31() : StoryLevel({.lossIsFinal = false}) {}
+    Level31() : StoryLevel() {}
 
     static void Describe(Schema<Level31>& s) {
         DescribeWithLead(s);

@@ -7,7 +7,7 @@ class Level36 : public ShakeLevel {
 public:
     Ref<Object> nofication;  ///< Hidden on a win.
 
-    Level36() : ShakeLevel({.startWait = 0.3f, .winWait = 1.1f}) {}
+    Level36() : ShakeLevel({.startWait = 0.3f, .winWait = 1.1f, .win = Settles::Nothing}) {}
 
     static void Describe(Schema<Level36>& s) {
         DescribeWithLead(s);

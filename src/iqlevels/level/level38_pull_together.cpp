@@ -5,7 +5,9 @@ namespace bw {
 /// Pull either of two things towards the other. A shake counts only where the level binds `Check`.
 class Level38 : public ShakeLevel {
 public:
-    Level38() : ShakeLevel({.startWait = 0.3f, .winWait = 1, .actsLose = false}) {}
+    Level38()
+        : ShakeLevel(
+              {.startWait = 0.3f, .winWait = 1, .win = Settles::Nothing, .actsLose = false, .loseWait = 0}) {}
     static void Describe(Schema<Level38>& s) { DescribeWithLead(s); }
     void Update() override {}
 

@@ -27,12 +27,8 @@ public:
     }
 
     void OnLoad() override { TheRig().CheckClips({LV_Play_L, LV_Play_R, LV_Lose}); }
+    /// Every call starts a dance of its own; none of them heeds the result.
     void Dance() { StartSequence(Steps()); }
-
-    void Lose() override {
-        StopSequences();
-        Actor::Lose();
-    }
 
 private:
     static constexpr float kStepSeconds = 0.6f;
@@ -74,7 +70,7 @@ private:
 
     Sequence Prompt() {
         for (int round = 0; round < kRounds; ++round) {
-            co_await Spell(Localize("Story/RepeatAfterMe"), 0, kReadSeconds);
+            co_await Spell("Repeat what i did!!!", 0, kReadSeconds);  // The same words in every language.
             co_await Spell("....", 1, kLetterSeconds);
         }
     }
@@ -98,7 +94,8 @@ public:
     Ref<StickmanAnimation3> stickman;
     Ref<Object> zpw;  ///< Where the camera goes on a win.
 
-    Level3() : ShakeLevel({.startWait = 0, .opensGate = false, .winZoom = 0.8f, .winWait = 0.8f}) {}
+    Level3()
+        : ShakeLevel({.startWait = 0, .opensGate = false, .winZoom = 0.8f, .winWait = 0.8f, .loseWait = 0}) {}
 
     static void Describe(Schema<Level3>& s) {
         s.Inherit<StoryLevel>();

@@ -10,7 +10,8 @@ public:
     Ref<Rig> rig;
     std::string winClip = "cheer";
 
-    Level41() : StoryLevel({.startWait = 0.5f}) {}
+    Level41()
+        : StoryLevel({.startWait = 0.5f, .win = Settles::Nothing, .loseWait = 0, .loseEndsGame = false}) {}
 
     static void Describe(Schema<Level41>& s) {
         s.Inherit<StoryLevel>();

@@ -5,7 +5,10 @@ namespace bw {
 /// Drag the rain cloud over the tree.
 class Level44 : public StoryLevel {
 public:
-    Level44() : StoryLevel({.startWait = 0, .winWait = 0}) {}
+    // Nothing opens the play gate here: the cloud is placed by any release behind the closed gate.
+    Level44()
+        : StoryLevel({.startWait = 0, .playsAtOnce = true, .opensGate = false, .winWait = 0, .loseWait = 0}) {
+    }
     static void Describe(Schema<Level44>& s) { DescribeWithLead(s, "SDP"); }
 };
 BW_COMPONENT(Level44);
@@ -27,7 +30,7 @@ private:
     bool Follows() const override { return levelScript->canPlay && CanPlay(); }
 
     void OnDrop() override {
-        if (CanPlay() && IsNear(*desPos, kReach)) SetPosition(desPos->Position());
+        if (!CanPlay() || IsNear(*desPos, kReach)) SetPosition(desPos->Position());
     }
 };
 BW_COMPONENT(Cloud44);

@@ -11,7 +11,7 @@ public:
     Ref<Object> quest;
     Ref<Object> btn1, btn2;
 
-    Level4() : ShakeLevel({.winZoom = 1, .loseZoom = 1, .lossIsFinal = false}) {}
+    Level4() : ShakeLevel({.winZoom = 1, .loseZoom = 1}) {}
 
     static void Describe(Schema<Level4>& s) {
         s.Inherit<StoryLevel>();

@@ -5,7 +5,7 @@ namespace bw {
 /// Drag the covers aside and tap the right thing beneath.
 class Level55 : public StoryLevel {
 public:
-    Level55() : StoryLevel({.startWait = 0.2f, .actsLose = false}) {}
+    Level55() : StoryLevel({.startWait = 0.2f, .actsLose = false, .loseWait = 0.5f}) {}
     static void Describe(Schema<Level55>& s) { DescribeWithLead(s); }
 
 private:

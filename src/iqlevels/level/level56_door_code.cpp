@@ -17,7 +17,7 @@ public:
     Ref<SpriteRenderer> winPlace;  ///< A lamp that takes `winColor`.
     Color winColor = kWhite;
 
-    Level56() : StoryLevel({.startWait = 1.4f, .winWait = 1}) {}
+    Level56() : StoryLevel({.startWait = 1.4f, .winWait = 1, .loss = Settles::Play}) {}
 
     static void Describe(Schema<Level56>& s) {
         s.Inherit<StoryLevel>();
@@ -32,13 +32,13 @@ public:
 
     void Update() override { Check(); }
 
-    void addNumber(int number) {
-        if (canPlay) TypeKey(*text, std::to_string(number));
-    }
+    /// The keys type during the opening and after the result too.
+    void addNumber(int number) { TypeKey(*text, std::to_string(number)); }
 
+    /// Judged at three characters only: a longer code waits until the level is set up again.
     void Check() override {
-        // Two fingers can type the third and a fourth digit in one frame.
-        if (canPlay && (text->text == ans || text->text.size() >= kDigits)) Judge(text->text == ans);
+        if (canPlay && !didWin && (text->text == ans || text->text.size() == kDigits))
+            Judge(text->text == ans);
     }
 
 private:
@@ -48,14 +48,14 @@ private:
 
     void OnWin() override {
         door->Play("open");
-        ShowText(*winText, Localize("Story/Open"));
+        ShowText(*winText, "OPEN");  // The same word in every language.
         winPlace->color = winColor;
     }
 };
 BW_COMPONENT(Level56);
 
 /// A key of the pad.
-class Button56 : public StoryTapItem<Level56, Taps::WhileStoryPlays> {
+class Button56 : public StoryTapItem<Level56, Taps::Always> {
 public:
     int number = 0;
 
@@ -74,7 +74,7 @@ class submitButton56 : public StoryTapItem<Level56, Taps::Always> {
     void OnTap() override {
         Log("OK");
         levelScript->Check();
-        GetComponent<Animator>()->Restart("open");
+        if (const Ref<Animator> animator = GetComponent<Animator>()) animator->Restart("open");
     }
 };
 BW_COMPONENT(submitButton56);

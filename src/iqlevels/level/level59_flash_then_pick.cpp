@@ -9,7 +9,10 @@ class Level59 : public StoryLevel {
 public:
     Ref<stickmanAnimation59> stickman;
 
-    Level59() : StoryLevel({.startWait = 0.3f, .winWait = 1, .actsLose = false}) {}
+    Level59()
+        : StoryLevel(
+              {.startWait = 0.3f, .winWait = 1, .actsLose = false, .loseWait = 0.5f, .loss = Settles::Play}) {
+    }
 
     static void Describe(Schema<Level59>& s) {
         s.Inherit<StoryLevel>();

@@ -12,7 +12,7 @@ public:
     Ref<InputField> text;
     Ref<stickmanAnimation59> stickman;
 
-    Level61() : StoryLevel({.zoomIn = 1, .loseZoom = 1}) {}
+    Level61() : StoryLevel({.zoomIn = 1, .loseZoom = 1, .loss = Settles::Play}) {}
 
     static void Describe(Schema<Level61>& s) {
         s.Inherit<StoryLevel>();

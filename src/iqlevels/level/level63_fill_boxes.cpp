@@ -14,16 +14,22 @@ public:
         s.Method("Realease", &box63::Realease);
     }
 
-    void Hold(int order) { items_.push_back(order); }
-    /// Whatever else lies in it stays.
-    void TakeOut(int order) { std::erase(items_, order); }
-    void Realease() { items_.clear(); }
+    /// A box holds one item: the last one put in it.
+    void Hold(int order) {
+        itemOrder_ = order;
+        isHoldingItem_ = true;
+    }
+    void Realease() {
+        itemOrder_ = 0;
+        isHoldingItem_ = false;
+    }
     int GetBoxOrder() const { return boxOrder; }
-    /// That of the item on top; 0 when it is empty.
-    int GetItemOrder() const { return items_.empty() ? 0 : items_.back(); }
+    /// 0 when it is empty.
+    int GetItemOrder() const { return itemOrder_; }
 
 private:
-    std::vector<int> items_;
+    int itemOrder_ = 0;
+    bool isHoldingItem_ = false;
 };
 BW_COMPONENT(box63);
 
@@ -32,7 +38,7 @@ class Level63 : public StoryLevel {
 public:
     List<Ref<box63>> listBox;
 
-    Level63() : StoryLevel({.startWait = 0.3f, .winWait = 0.5f}) {}
+    Level63() : StoryLevel({.startWait = 0.3f, .winWait = 0.5f, .loseWait = 0.5f, .loss = Settles::Play}) {}
 
     static void Describe(Schema<Level63>& s) {
         DescribeWithLead(s);
@@ -67,15 +73,18 @@ public:
 private:
     static constexpr float kReach = 0.5f;
 
+    // Leaving a box empties it, whatever else was dropped on it.
     void OnDrop() override {
-        if (bNow_) bNow_->TakeOut(order);
+        if (Enter(*dp1, b1) || Enter(*dp2, b2) || Enter(*dp3, b3)) return;
+        GoHome();
+        if (bNow_) bNow_->Realease();
         bNow_ = {};
-        if (!(Enter(*dp1, b1) || Enter(*dp2, b2) || Enter(*dp3, b3))) GoHome();
     }
 
     bool Enter(const Object& point, Ref<box63> box) {
         if (!IsNear(point, kReach)) return false;
         SetPosition(point.Position());
+        if (bNow_ && bNow_ != box) bNow_->Realease();
         box->Hold(order);
         bNow_ = box;
         return true;

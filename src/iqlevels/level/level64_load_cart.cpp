@@ -11,7 +11,7 @@ public:
 
     List<Ref<Object>> listCartPos;
 
-    Level64() : StoryLevel({.winWait = 1.6f}) {}
+    Level64() : StoryLevel({.winWait = 1.6f, .loss = Settles::Play}) {}
 
     static void Describe(Schema<Level64>& s) {
         s.Inherit<StoryLevel>();

@@ -27,7 +27,7 @@ class Level71 : public ShakeLevel {
 public:
     Ref<StickmanAnimation71> stickman;
 
-    Level71() : ShakeLevel({.zoomIn = 1, .winZoom = 1, .winWait = 2, .loseZoom = 1, .lossIsFinal = false}) {}
+    Level71() : ShakeLevel({.zoomIn = 1, .winZoom = 1, .winWait = 2, .loseZoom = 1}) {}
 
     static void Describe(Schema<Level71>& s) {
         s.Inherit<StoryLevel>();

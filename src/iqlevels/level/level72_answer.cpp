@@ -5,7 +5,8 @@ namespace bw {
 /// The lead comes to life during the opening. The level binds its answers to `Win` and `Lose`.
 class Level72 : public StoryLevel {
 public:
-    Level72() : StoryLevel({.zoomIn = 1, .startWait = 1.3f, .winZoom = 1, .loseZoom = 1}) {}
+    Level72()
+        : StoryLevel({.zoomIn = 1, .startWait = 1.3f, .winZoom = 1, .win = Settles::Play, .loseZoom = 1}) {}
     static void Describe(Schema<Level72>& s) { DescribeWithLead(s); }
 
     void ResetLevel() override {
@@ -23,7 +24,7 @@ private:
 
     Sequence CueLead() {
         co_await Seconds(kCueWait);
-        if (!didWin) lead->Play();
+        lead->Play();
     }
 };
 BW_COMPONENT(Level72);

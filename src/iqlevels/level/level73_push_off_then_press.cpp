@@ -27,7 +27,7 @@ class Level73 : public StoryLevel {
 public:
     Ref<item73> item;
 
-    Level73() : StoryLevel({.startWait = 0.5f, .winWait = 1}) {}
+    Level73() : StoryLevel({.startWait = 0.5f, .winWait = 1, .loseWait = 1, .loss = Settles::Story}) {}
 
     static void Describe(Schema<Level73>& s) {
         DescribeWithLead(s, "stickmanPos");

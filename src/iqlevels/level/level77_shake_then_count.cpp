@@ -12,7 +12,9 @@ public:
     Ref<InputField> text;
     int ans = 0;
 
-    Level77() : StoryLevel({.zoomIn = 1, .playsAtOnce = true, .winWait = 1.6f}) {}
+    Level77()
+        : StoryLevel(
+              {.zoomIn = 1, .playsAtOnce = true, .winWait = 1.6f, .loseWait = 1, .loss = Settles::Play}) {}
 
     static void Describe(Schema<Level77>& s) {
         s.Inherit<StoryLevel>();

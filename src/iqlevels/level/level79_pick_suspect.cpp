@@ -5,7 +5,8 @@ namespace bw {
 /// Tap the right one of several.
 class Level79 : public StoryLevel {
 public:
-    Level79() : StoryLevel({.startWait = 0.4f, .playsAtOnce = true, .lossIsFinal = false}) {}
+    Level79()
+        : StoryLevel({.startWait = 0.4f, .playsAtOnce = true, .win = Settles::Play, .loseWait = 0.8f}) {}
     static void Describe(Schema<Level79>& s) { DescribeWithLead(s, "stickmanPostition", "Animation"); }
     void ResetLevel() override { canPlay = true; }
 };

@@ -14,10 +14,7 @@ public:
     Ref<Object> bomb;  ///< Its second child is the fuse, which a win hides.
     Event<> explode;   ///< Sets the bomb off, which must then vanish.
 
-    Level90() : StoryLevel({.startWait = 0, .winWait = 0.1f}) {
-        protocol.loseWait = 0.1f;
-        protocol.wrongMark = true;
-    }
+    Level90() : StoryLevel({.startWait = 0, .winWait = 0.1f, .loseWait = 0.1f}) {}
 
     static void Describe(Schema<Level90>& s) {
         s.Inherit<StoryLevel>();
@@ -43,6 +40,11 @@ private:
 
     void OnOpen() override { StartSequence(RetryAfterBlast()); }
     void OnLose() override { explode(); }
+
+    Sequence LoseIE() override {
+        co_await StoryLevel::LoseIE();
+        WrongEffect::On();
+    }
 
     void OnWin() override {
         if (bomb->ChildCount() > kFuseChild) bomb->Child(kFuseChild)->SetActive(false);

@@ -11,7 +11,6 @@ void StoryLevel::Describe(Schema<StoryLevel>& s) {
     s.Optional("rightChoice", &StoryLevel::rightChoice);
     s.Optional("onWin", &StoryLevel::onWin);
     s.Optional("onLose", &StoryLevel::onLose);
-    s.Optional("timeWaitEndAdditional", &StoryLevel::timeWaitEndAdditional).Min(0);
     s.Method("StartLevel", &StoryLevel::StartLevel);
     s.Method("Check", &StoryLevel::Check);
     s.Method("Win", &StoryLevel::Win);
@@ -40,35 +39,46 @@ Sequence StoryLevel::StartIE() {
     if (staging.zoomIn > 0)
         CameraScript::instance->RunCam(staging.openingSize, CameraScript::kRestSize, staging.zoomIn);
     if (staging.startWait > 0) co_await Seconds(staging.startWait);
-    if (didWin) co_return;  // The player was quicker than the opening.
     canPlay = true;
     if (staging.opensGate) GameManager::instance->StartGame();
     OnOpen();
 }
 
 void StoryLevel::Decide() {
+    Settle(Settles::Story);
+}
+
+void StoryLevel::Settle(Settles what) {
+    if (what == Settles::Nothing) return;
     canPlay = false;
-    didWin = true;
+    if (what == Settles::Story) didWin = true;
 }
 
 void StoryLevel::Win() {
-    if (HasWon() || isLost_) return;
-    Decide();
+    if (HasWon()) return;
+    Settle(staging.win);
     if (lead && staging.actsWin) lead->Win();
     ZoomToCloseUp(staging.winZoom);
-    protocol.winWait = staging.winWait + timeWaitEndAdditional;
+    protocol.winWait = staging.winWait;
     LevelHost::Win();
 }
 
+// A story's loss tests no flag of its own: the props and checks that call it test theirs, and most of them
+// are shut by a win. Where one is not, a loss before the win is reported still costs its energy.
 void StoryLevel::Lose() {
-    if (didWin) return;
-    if (staging.lossIsFinal) {
-        Decide();
-        isLost_ = true;
-    }
+    Settle(staging.loss);
     if (lead && staging.actsLose) lead->Lose();
     ZoomToCloseUp(staging.loseZoom);
-    LevelHost::Lose();
+    OnLose();
+    StartSequence(LoseIE());
+    onLose();
+}
+
+Sequence StoryLevel::LoseIE() {
+    if (staging.loseEndsGame) GameManager::instance->EndGame();
+    GameManager::instance->LoseLife();
+    if (staging.loseWait > 0) co_await Seconds(staging.loseWait);
+    GameManager::instance->DeactiveStickman();
 }
 
 void StoryLevel::ZoomToCloseUp(float seconds) {

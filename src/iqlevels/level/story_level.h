@@ -5,6 +5,13 @@
 
 namespace bw {
 
+/// What a result does to the story's own flags.
+enum class Settles {
+    Nothing,  ///< Whatever input is still open may win, or lose again.
+    Play,     ///< `canPlay` false: the story's own checks stop.
+    Story,    ///< `canPlay` false and `didWin` true: the props refuse presses too.
+};
+
 /// How a story's opening, win and loss differ from the usual ones. Times are seconds; a zoom of 0 is none.
 struct Staging {
     float zoomIn = 0;       ///< The opening zoom, from `openingSize` to the whole view.
@@ -15,9 +22,12 @@ struct Staging {
     bool actsWin = true;       ///< The lead's `Win` is called; otherwise the level may bind it.
     float winZoom = 0;
     float winWait = 1.5f;
+    Settles win = Settles::Story;
     bool actsLose = true;
     float loseZoom = 0;
-    bool lossIsFinal = true;  ///< Otherwise whatever input is still open may win, or lose again.
+    float loseWait = 1.5f;     ///< From the loss to the end of its sequence.
+    bool loseEndsGame = true;  ///< A loss closes the play gate.
+    Settles loss = Settles::Nothing;
 
     /// An opening zoom of that length, during whose slow end play begins.
     void OpenDuringZoom(float seconds) {
@@ -34,8 +44,7 @@ public:
     bool canPlay = false;  ///< The story takes input, whatever the play gate says.
     bool didWin = false;   ///< A result stands, be it a win or a loss.
     Ref<RigWrapper> lead;
-    Ref<Object> leadMark;             ///< Where the lead begins; empty for where the level has put him.
-    float timeWaitEndAdditional = 0;  ///< Seconds more for a win to be acted out before the result covers it.
+    Ref<Object> leadMark;  ///< Where the lead begins; empty for where the level has put him.
 
     static void Describe(Schema<StoryLevel>& s);
     void StartLevel() override;
@@ -44,6 +53,7 @@ public:
     void Lose() override;
     void ResetLevel() override {}
     Sequence StartIE() override;
+    Sequence LoseIE() override;
 
 protected:
     explicit StoryLevel(Staging own = {});
@@ -63,12 +73,10 @@ protected:
     void StepOn(Object& actor) const;
     /// Ends the input for a win that is acted out before `Win`.
     void Decide();
+    void Settle(Settles what);
     static void ZoomToCloseUp(float seconds);
 
     Staging staging;
-
-private:
-    bool isLost_ = false;
 };
 
 /// A story that a shake of the phone decides.
@@ -81,8 +89,12 @@ public:
 protected:
     using StoryLevel::StoryLevel;
 
-    /// Once, at the first shake while the story takes input.
-    virtual void OnShake() { Win(); }
+    /// Once, at the first shake while the story takes input. A shake settles the story, whatever its win
+    /// does.
+    virtual void OnShake() {
+        Decide();
+        Win();
+    }
     /// Wins when the phone has come to rest again, so that the player sees it.
     Sequence WaitWin();
 };

@@ -1,6 +1,7 @@
 // Things that turn with a single finger, wherever on the level it is.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/rigidbody.h"
 #include "iqkit/host/shared_hosts.h"
@@ -9,6 +10,13 @@
 
 namespace bw {
 namespace {
+
+/// Logs its turn as three angles about x, y and z, each from 0 to 360.
+void LogTurn(float angle) {
+    float z = std::fmod(angle, 360.f);
+    if (z < 0) z += 360;
+    Log("(0.0, 0.0, {:.1f})", z);
+}
 
 class TurningItem : public Component {
 public:
@@ -118,7 +126,7 @@ BW_COMPONENT(NV44);
 class NV69_ItemRotateToWin : public TurningItem {
     void OnTouch(const Touch& touch, bool) override {
         AimAt(touch.world);
-        Log("{}", Owner().LocalAngle());
+        LogTurn(Owner().LocalAngle());
     }
 };
 BW_COMPONENT(NV69_ItemRotateToWin);
@@ -129,7 +137,7 @@ class NV162_MinuteHand : public TurningItem {
         const float bearing = AngleOf(touch.world - Position());
         if (isNew) offset_ = bearing - Owner().LocalAngle();
         Owner().SetLocalAngle(bearing - offset_);
-        Log("{}", Owner().LocalAngle());
+        LogTurn(Owner().LocalAngle());
     }
 
     float offset_ = 0;

@@ -67,20 +67,22 @@ public:
     }
 
     void OnLoad() override {
-        if (!GetComponent<ItemContainOkBool>() || !GetComponent<SpriteRenderer>())
-            throw Fault("its object needs an ItemContainOkBool and a SpriteRenderer");
+        if (!GetComponent<SpriteRenderer>()) throw Fault("its object needs a SpriteRenderer");
     }
 
 private:
-    bool AcceptsPress() const override {
-        return CanPlay() && !isSlippingIn_ && GetComponent<ItemContainOkBool>()->isOK;
+    // Without its flag it never moves.
+    bool IsOK() const {
+        const Ref<ItemContainOkBool> ok = GetComponent<ItemContainOkBool>();
+        return ok && ok->isOK;
     }
+    bool AcceptsPress() const override { return CanPlay() && IsOK(); }
+    bool JudgesDrop() const override { return CanPlay() && IsOK(); }
     void OnPlaced() override { StartSequence(SlipIn()); }
 
     Sequence SlipIn() {
         constexpr float kLiftSeconds = 0.3f, kLiftWait = 0.4f, kSinkSeconds = 0.2f, kSinkWait = 0.1f;
         constexpr int kBehindThePocket = 1;
-        isSlippingIn_ = true;
         GlideTo(*P1, kLiftSeconds);
         co_await Seconds(kLiftWait);
         GetComponent<SpriteRenderer>()->sortingOrder = kBehindThePocket;
@@ -88,8 +90,6 @@ private:
         co_await Seconds(kSinkWait);
         levelS->Win();
     }
-
-    bool isSlippingIn_ = false;
 };
 BW_COMPONENT(NV117_WalletMove);
 
@@ -107,10 +107,11 @@ public:
     }
     void Check() {
         Log("Halo. Check now");
-        OnDrop();
+        AreaDropItem::OnDrop();
     }
 
 private:
+    void OnDrop() override { Check(); }
     bool AcceptsPress() const override { return CanPlay() && canMove_; }
     void OnPlaced() override {
         constexpr float kGlideSeconds = 0.1f;
@@ -139,7 +140,9 @@ public:
     }
 
     void Update() override {
-        if (CanPlay() && Owner().ChildCount() == childRequire) levelS->Win();
+        if (!CanPlay() || Owner().ChildCount() != childRequire) return;
+        GameManager::instance->EndGame();
+        levelS->Win();
     }
 
     /// For the level to call when the places have moved.
@@ -155,28 +158,20 @@ public:
     Ref<N12> levelS;
     Ref<BoxCollider> rightArea;
     List<Ref<Object>> listItemHaveChild;
-    Event<> onSaved;  ///< It was dropped in the goal too early.
 
     static void Describe(Schema<NV154_BallToGoal>& s) {
         s.Required("levelS", &NV154_BallToGoal::levelS);
         s.Required("rightArea", &NV154_BallToGoal::rightArea);
         s.Optional("listItemHaveChild", &NV154_BallToGoal::listItemHaveChild);
-        s.Optional("onSaved", &NV154_BallToGoal::onSaved);
         s.Method("Check", &NV154_BallToGoal::Check);
-        s.Method("KickBack", &NV154_BallToGoal::KickBack);
     }
 
     bool IsInRightArea() const { return TouchRect(*rightArea, RectForm::Centred).Contains(Position()); }
 
+    /// A ball dropped in the goal too early stays there, and counts once it is dropped again in time.
     void Check() {
-        if (!IsInRightArea()) return;
         const auto isBusy = [](const auto& holder) { return holder->ChildCount() > 0; };
-        std::ranges::all_of(listItemHaveChild, isBusy) ? levelS->Win() : onSaved();
-    }
-
-    void KickBack() {
-        constexpr float kSeconds = 0.3f;
-        StartSequence(Move::MoveObjectOverSecond(Owner(), HomePosition(), kSeconds));
+        if (std::ranges::all_of(listItemHaveChild, isBusy) && IsInRightArea()) levelS->Win();
     }
 
 private:

@@ -22,7 +22,8 @@ public:
 };
 BW_COMPONENT(NV27_Item);
 
-/// Whatever enters its trigger gives one result: that of the first flag that is set.
+/// Whatever enters its trigger is judged twice over: by the trigger flags, where losing comes first, and then
+/// by the collider flags, where winning comes first.
 class NV116_RigidbodyCheck : public Component {
 public:
     bool touchTriggerLose = false;
@@ -41,9 +42,14 @@ public:
 
     void OnTriggerEnter(Collider&) override {
         if (!CanPlay()) return;
-        if (!touchTriggerLose && (touchTriggerWin || touchColliderWin)) {
+        if (touchTriggerLose) {
+            levelS->Lose();
+        } else if (touchTriggerWin) {
             levelS->Win();
-        } else if (touchTriggerLose || touchColliderLose) {
+        }
+        if (touchColliderWin) {
+            levelS->Win();
+        } else if (touchColliderLose) {
             levelS->Lose();
         }
     }
@@ -64,8 +70,9 @@ public:
 
 private:
     void Meet(const Object& other) {
-        if (CanPlay() && (other.HasTag("Right") || other.HasTag("Wrong")))
-            levelS->Judge(other.HasTag("Right"));
+        if (!CanPlay()) return;
+        if (other.HasTag("Wrong")) levelS->Lose();
+        if (other.HasTag("Right")) levelS->Win();
     }
 };
 BW_COMPONENT(NV155_BigFish_TouchTriggerLose);

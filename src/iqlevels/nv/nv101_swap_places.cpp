@@ -3,19 +3,20 @@
 namespace bw {
 
 /// Drop it on its partner and the two change places. The level judges the arrangement.
+///
+/// The home points stay where they were set: after a swap, a miss sends each back to its own home, which
+/// its partner now holds, and a second swap moves neither.
 class NV101_ChangeWithOtherPos : public DragItem {
 public:
     using Self = NV101_ChangeWithOtherPos;
 
     Ref<Self> other;
-    bool changeParent = false;  ///< They exchange their parents too.
-    Event<> onSwapped;          ///< When both have arrived.
+    bool changeParent = false;  ///< They exchange their parents too, as they arrive.
 
     static void Describe(Schema<Self>& s) {
         s.Required("other", &Self::other);
         s.Required("DP", &Self::home);
         s.Optional("changeParent", &Self::changeParent);
-        s.Optional("onSwapped", &Self::onSwapped);
     }
 
 private:
@@ -30,19 +31,17 @@ private:
     }
 
     Sequence Swap() {
-        isChanging_ = other->isChanging_ = true;
-        other->LetGo();
-        // Otherwise a later miss would send it back to the place that its partner now has.
-        std::swap(home, other->home);
-        StartSequence(other->MoveHome(changeParent ? Owner().Parent() : nullptr));
-        co_await MoveHome(changeParent ? other->Owner().Parent() : nullptr);
-        isChanging_ = other->isChanging_ = false;
-        onSwapped();
+        isChanging_ = true;
+        const Ref<Object> ownParent = Owner().Parent(), otherParent = other->Owner().Parent();
+        StartSequence(MoveTo(other->Owner(), HomePosition(), changeParent ? ownParent : nullptr));
+        StartSequence(MoveTo(Owner(), other->HomePosition(), changeParent ? otherParent : nullptr));
+        co_await Seconds(kSwapSeconds);
+        isChanging_ = false;
     }
 
-    Sequence MoveHome(Ref<Object> parent) {
-        return parent ? Move::MoveObjectOverSecond(Owner(), HomePosition(), kSwapSeconds, true, parent)
-                      : Move::MoveObjectOverSecond(Owner(), HomePosition(), kSwapSeconds);
+    static Sequence MoveTo(Ref<Object> object, Vec2 des, Ref<Object> parent) {
+        return parent ? Move::MoveObjectOverSecond(object, des, kSwapSeconds, true, parent)
+                      : Move::MoveObjectOverSecond(object, des, kSwapSeconds);
     }
 
     bool isChanging_ = false;

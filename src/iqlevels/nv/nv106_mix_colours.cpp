@@ -73,7 +73,8 @@ private:
     void OnDrop() override {
         if (!isItemCheck || !levelS->canMix) return;
         for (const Ref<BoxCollider>& partner : rightArea) {
-            if (!TouchRect(*partner, RectForm::Centred).Contains(Position())) continue;
+            // A place that cannot be measured is passed over.
+            if (!partner || !TouchRect(*partner, RectForm::Centred).Contains(Position())) continue;
             levelS->canMix = false;
             itemToActive->SetPosition(partner->Position());
             itemToActive->SetActive(true);

@@ -28,7 +28,7 @@ public:
 };
 BW_COMPONENT(NV109_PoliceCar);
 
-/// Runs off to the left whenever the chaser is on the move and no finger is on it.
+/// Runs off to the left whenever the chaser is away from its start and no finger holds it.
 class Nv109_CheckOtherMoveToRun : public Component {
 public:
     Ref<MovableItemWithTouch> itemToCheckMovement;
@@ -43,26 +43,21 @@ public:
     void Update() override {
         constexpr Vec2 kDash{-2, 0};
         constexpr float kDashSeconds = 1;
-        // A finger that has once been on it holds it until it is lifted, wherever it slips to.
-        if (finger_ && !IsDown(*finger_)) finger_.reset();
         if (!CanPlay()) return;
+        // It is held from the moment a finger is over the place where it began until a finger is lifted
+        // there.
         for (const Touch& touch : Input::Touches()) {
-            if (!finger_ && !touch.IsEnding() && area_.Contains(touch.world)) finger_ = touch.id;
+            if (area_.Contains(touch.world)) isTouching_ = !touch.IsEnding();
         }
-        if (finger_ || !itemToCheckMovement->isMoving()) return;
+        if (isTouching_ || !itemToCheckMovement->isMoving()) return;
         isLose = true;
         StopSequences();
         StartSequence(Move::MoveObjectOverSecond(Owner(), Position() + kDash, kDashSeconds));
     }
 
 private:
-    static bool IsDown(int id) {
-        const Touch* touch = Input::FindTouch(id);
-        return touch && !touch->IsEnding();
-    }
-
     Rect area_;
-    std::optional<int> finger_;
+    bool isTouching_ = false;
 };
 BW_COMPONENT(Nv109_CheckOtherMoveToRun);
 

@@ -1,8 +1,7 @@
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "iqkit/host/shared_hosts.h"
-#include "iqkit/input/fingers.h"
 #include "iqkit/teaser.h"
-#include "iqlevels/n/finger_ripples.h"
 
 namespace bw {
 
@@ -29,38 +28,72 @@ public:
         s.Optional("distanceCloseThreshold", &NV111_ItemClose::distanceCloseThreshold).Min(0);
     }
 
-    void Update() override {
-        if (CanPlay() && Input::Touches().Count() == 1) RippleUnderFingers();
-        if (finger_.Update(TouchRect(Owner()), CanPlay()) != FingerHold::State::Began) return;
-        TapEffect::On(finger_.Point());
-        distance_.reset();
-        other->distance_.reset();
-    }
+    void Start() override { area_ = TouchRect(Owner()); }
 
-    /// Late, so that both halves have seen this frame's fingers.
-    void LateUpdate() override {
-        const Vec2 step = finger_.Point() - std::exchange(lastPoint_, finger_.Point());
-        const bool wasHeld = std::exchange(wasHeld_, finger_.IsHeld());
-        if (!CanPlay() || !finger_.IsHeld()) return;
-        if (other->finger_.IsHeld()) return CheckSpread();
-        if (MoveObject && wasHeld) MoveObject->Translate(step);
+    void Update() override {
+        if (!CanPlay()) return;
+        const List<Touch>& touches = Input::Touches();
+        if (touches.Count() == 1) return FollowOneFinger(touches[0]);
+        if (touches.Count() != 2) return;
+        for (int i = 0; i < 2; ++i) {
+            const Touch &touch = touches[i], &otherTouch = touches[1 - i];
+            if (area_.Contains(touch.world)) {
+                if (touch.phase == TouchPhase::Began) {
+                    Grab(touch.world);
+                    if (other->isBeingHeld_) {
+                        isTouchTwo_ = other->isTouchTwo_ = true;
+                        distance_ = other->distance_ = Distance(touch.world, otherTouch.world);
+                    }
+                } else if (touch.IsEnding()) {
+                    isBeingHeld_ = false;
+                }
+            }
+            if (touch.phase != TouchPhase::Moved || !isBeingHeld_) continue;
+            if (!isTouchTwo_) {
+                // One half held and a finger elsewhere: that finger may drag it, but it parts nothing.
+                if (MoveObject && touch.id == fingerID_) MoveObject->SetPosition(touches[0].world - offset_);
+                continue;
+            }
+            CheckSpread(Distance(touch.world, otherTouch.world));
+        }
     }
 
 private:
-    void CheckSpread() {
-        const float gap = Distance(finger_.Point(), other->finger_.Point());
-        if (!distance_) distance_ = gap;
-        if (isCheckOpen ? gap - *distance_ < distanceOpenThreshold
-                        : *distance_ - gap < distanceCloseThreshold)
+    /// A finger lifted beside the half leaves it held.
+    void FollowOneFinger(const Touch& touch) {
+        TapEffect::On(touch.world);
+        if (area_.Contains(touch.world)) {
+            if (touch.phase == TouchPhase::Began) {
+                fingerID_ = touch.id;
+                Grab(touch.world);
+            } else if (touch.IsEnding()) {
+                isBeingHeld_ = false;
+            }
+        }
+        if (touch.phase == TouchPhase::Moved && isBeingHeld_ && MoveObject && touch.id == fingerID_)
+            MoveObject->SetPosition(touch.world - offset_);
+    }
+
+    void Grab(Vec2 point) {
+        isBeingHeld_ = true;
+        TapEffect::On(point);
+        isTouchTwo_ = other->isTouchTwo_ = false;
+        if (MoveObject) offset_ = point - MoveObject->Position();
+    }
+
+    void CheckSpread(float gap) {
+        if (isCheckOpen ? gap - distance_ < distanceOpenThreshold : distance_ - gap < distanceCloseThreshold)
             return;
         if (anim) anim->Play("win");
         if (!isWaitAnim) levelS->Win();
     }
 
-    FingerHold finger_;
-    bool wasHeld_ = false;
-    Vec2 lastPoint_;
-    std::optional<float> distance_;  ///< Between the fingers when the second of them landed.
+    Rect area_;
+    bool isBeingHeld_ = false;
+    bool isTouchTwo_ = false;  ///< Both halves are held.
+    float distance_ = 0;       ///< Between the fingers when the second half was taken; both halves keep it.
+    int fingerID_ = -1;        ///< The finger that took this half on its own.
+    Vec2 offset_;
 };
 BW_COMPONENT(NV111_ItemClose);
 

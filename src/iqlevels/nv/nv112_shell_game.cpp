@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "iqkit/host/shared_hosts.h"
-#include "iqkit/input/fingers.h"
 #include "iqkit/teaser.h"
 
 namespace bw {
@@ -21,7 +20,7 @@ public:
 
     void Update() override;
 
-    bool isTouching() const { return finger_.IsHeld(); }
+    bool isTouching() const { return isTouching_; }
 
     void Open() {
         constexpr Vec2 kLift{0, 1.2f};
@@ -30,16 +29,8 @@ public:
     }
 
 private:
-    /// For the log: the finger that has just come down on the cup.
-    static int FingerThatBeganIn(const Rect& area) {
-        for (const Touch& touch : Input::Touches()) {
-            if (touch.phase == TouchPhase::Began && area.Contains(touch.world)) return touch.id;
-        }
-        return -1;
-    }
-
-    FingerHold finger_;
-    int touchID_ = -1;
+    bool isTouching_ = false;
+    int touchID_ = -1;  ///< The last finger to come down on it.
 };
 
 /// A crooked shell game: the ring is always under a cup that is still down. The player wins by holding all
@@ -105,22 +96,27 @@ void NV112_Cup::Describe(Schema<NV112_Cup>& s) {
     s.Required("Holder", &NV112_Cup::Holder);
 }
 
+// The newest finger to come down on it holds it; any finger lifted meanwhile is logged, and the holder's
+// lifts it.
 void NV112_Cup::Update() {
-    const bool isLive = CanPlay() && canOpen && !isOpenned;
+    if (!CanPlay() || !canOpen || isOpenned || Input::Touches().empty()) return;
     const Rect area = TouchRect(Owner());
-    const FingerHold::State state = finger_.Update(area, isLive);
-    if (!isLive) return;
-    if (state == FingerHold::State::Began) {
-        touchID_ = FingerThatBeganIn(area);
-        Log("{} Vao o {}", touchID_, Owner().name);
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase == TouchPhase::Began && area.Contains(touch.world)) {
+            Log("{} Vao o {}", touch.id, Owner().name);
+            isTouching_ = true;
+            Holder->Change();
+            touchID_ = touch.id;
+        }
+        if (!touch.IsEnding() || !isTouching_) continue;
+        Log("{} Nha ra", touch.id);
+        if (touch.id != touchID_) continue;
+        Log("{} Nha ra {}", touch.id, Owner().name);
+        isTouching_ = false;
+        isOpenned = true;
         Holder->Change();
+        Open();
     }
-    if (state != FingerHold::State::Ended) return;
-    Log("{} Nha ra", touchID_);
-    Log("{} Nha ra {}", touchID_, Owner().name);
-    isOpenned = true;
-    Holder->Change();
-    Open();
 }
 
 }  // namespace bw

@@ -26,15 +26,16 @@ public:
 
     void Start() override { area_ = TouchRect(Owner()); }
 
+    /// Exactly two fingers tilt it: a third lets the ground go, and the two left must be put down afresh.
     void Update() override {
-        if (!fingers_.Update() || !CanPlay()) {
+        if (!fingers_.Update() || fingers_.Count() != 2 || !CanPlay()) {
             touch2_ = false;
             return;
         }
         Vec2 left = fingers_.First().world, right = fingers_.Second().world;
-        if (fingers_.JustBegan()) firstIsRight_ = left.x > right.x;
+        if (fingers_.Landed()) firstIsRight_ = left.x > right.x;
         if (firstIsRight_) std::swap(left, right);
-        if (fingers_.JustBegan()) {
+        if (fingers_.Landed()) {
             touch2_ = area_.Contains(left) && area_.Contains(right) && right.x - left.x >= distanceTouchMin;
             firstLeft_ = left;
             firstRight_ = right;

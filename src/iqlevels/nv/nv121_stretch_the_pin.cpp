@@ -18,13 +18,14 @@ public:
         s.Method("Win", &NV121_Pin::Win);
     }
 
+    /// Exactly two fingers stretch it: a third lets it go, and the two left must be put down afresh.
     void Update() override {
         constexpr float kSpreadPixels = 1;
-        if (!fingers_.Update() || !CanPlay() || isOK) {
+        if (!fingers_.Update() || fingers_.Count() != 2 || !CanPlay() || isOK) {
             touch2_ = false;
             return;
         }
-        if (fingers_.JustBegan()) {
+        if (fingers_.Landed()) {
             const Rect area = TouchRect(Owner());
             touch2_ = area.Contains(fingers_.First().world) && area.Contains(fingers_.Second().world);
             TapEffect::On(fingers_.Second().world);

@@ -59,11 +59,14 @@ public:
 
     static void Describe(Schema<NV143_OKButton>& s) {
         s.Inherit<TapItem>();
-        s.Required("levelC", &NV143_OKButton::levelC);
+        s.Optional("levelC", &NV143_OKButton::levelC);
     }
 
 private:
-    void OnTap() override { levelC->Check(); }
+    void OnTap() override {
+        if (!levelC) return LogError("err");
+        levelC->Check();
+    }
 };
 BW_COMPONENT(NV143_OKButton);
 

@@ -39,29 +39,22 @@ public:
         s.Method("Win", &Self::Win);
     }
 
+    /// The twin starts as far beyond the left edge as this one is inside the right edge.
     void Start() override {
         startX_ = Position().x;
-        KeepTwinBehind();
+        halfWidth_ = CameraScript::camSizeX();
+        Other->SetPosition({Position().x - 2 * halfWidth_, Other->Position().y});
     }
 
-    void Win() {
-        if (!std::exchange(isGliding_, true)) StartSequence(GlideRound());
-    }
+    void Win() { StartSequence(GlideRound()); }
 
 private:
-    bool AcceptsPress() const override { return CanPlay() && !isGliding_; }
-    bool Follows() const override { return AcceptsPress(); }
-    void OnGrab() override { KeepTwinBehind(); }  // The window may have been resized.
-
+    // The view's width as it was when the level began.
     void Follow(Vec2 position) override {
         SetPosition({std::max(position.x, Position().x), Position().y});
-        if (Other->Position().x <= -CameraScript::camSizeX() - distanceThresholdForOtherToLeftBorder) return;
+        if (Other->Position().x <= -halfWidth_ - distanceThresholdForOtherToLeftBorder) return;
         GameManager::instance->EndGame();
         Win();
-    }
-
-    void KeepTwinBehind() {
-        Other->SetPosition({Position().x - 2 * CameraScript::camSizeX(), Other->Position().y});
     }
 
     /// On until the twin stands where this one began.
@@ -73,7 +66,7 @@ private:
     }
 
     float startX_ = 0;
-    bool isGliding_ = false;
+    float halfWidth_ = 0;
 };
 BW_COMPONENT(NV160_Cat_MoveOneAxisAndHaveLimit);
 

@@ -29,19 +29,21 @@ public:
     Ref<N12> levelS;
     Ref<CircleCollider> circleCol;
     List<Ref<NV34_ItemToCheck>> listCheckCol;
+    float radius = 0;  ///< In world units, taken from the collider when it starts.
 
     static void Describe(Schema<NV34_Item>& s) {
         s.Required("levelS", &NV34_Item::levelS);
         s.Required("circleCol", &NV34_Item::circleCol);
         s.Required("listCheckCol", &NV34_Item::listCheckCol);
+        s.Optional("radius", &NV34_Item::radius);
         s.Method("Check", &NV34_Item::Check);
     }
 
     void Start() override {
         constexpr int kRimPoints = 8;
+        Log("{} rad", radius);  // The level's figure, before it is measured.
         const Vec2 scale = Owner().Scale();
-        const float radius = circleCol->Radius() * std::max(scale.x, scale.y);
-        Log("{} rad", radius);
+        radius = circleCol->Radius() * std::max(scale.x, scale.y);
         const Vec2 top{0, radius};
         for (int i = 0; i < kRimPoints; ++i)
             listCheckPos_.push_back(Position() + circleCol->Offset() + Rotated(top, 360.f * i / kRimPoints));
@@ -69,7 +71,7 @@ void NV34_ItemToCheck::OnDrop() {
 BW_COMPONENT(NV34_ItemToCheck);
 BW_COMPONENT(NV34_Item);
 
-/// A tap clicks whichever box lies under the cursor; of both, the winning one.
+/// A tap clicks whichever box lies under the cursor; under both, it clicks the winning one first.
 class NV46_Mouse : public HostedTapItem<N12> {
 public:
     Ref<Object> cuisor;
@@ -86,8 +88,8 @@ public:
 
 private:
     void OnTap() override {
-        const bool right = winP->Covers(cuisor->Position());
-        if (right || loseP->Covers(cuisor->Position())) levelS->Judge(right);
+        if (winP->Covers(cuisor->Position())) levelS->Win();
+        if (loseP->Covers(cuisor->Position())) levelS->Lose();
     }
 };
 BW_COMPONENT(NV46_Mouse);

@@ -39,7 +39,8 @@ private:
     bool canMove_ = true;
 };
 
-/// Drop it in the glass. Its first child shows only while it lies at its rest point.
+/// Drop it in the glass. Once it has been put in, it counts, wherever it is taken after. Its first child
+/// shows only while it lies at its rest point.
 class NV43_Red : public DragItem {
 public:
     Ref<N12> levelS;
@@ -59,27 +60,20 @@ public:
     }
 
 private:
-    void OnGrab() override {
-        StopSequences();
-        // Out of the glass it neither counts nor travels with it.
-        if (std::exchange(inGlass, false)) Owner().SetParent(outside_);
-    }
-
     void OnDrop() override {
         constexpr float kReach = 0.5f;
-        inGlass = IsNear(*p2, kReach);
-        const bool atRest = !inGlass && IsNear(*p1, kReach);
-        Owner().Child(0)->SetActive(atRest);
-        if (atRest) GlideTo(*p1, kGlideSeconds);
-        if (!inGlass) return;
-
-        outside_ = Owner().Parent();
+        if (!IsNear(*p2, kReach)) {
+            const bool atRest = IsNear(*p1, kReach);
+            Owner().Child(0)->SetActive(atRest);
+            if (atRest) GlideTo(*p1, kGlideSeconds);
+            return;
+        }
         Owner().SetParent(p2);
         GlideTo(*p2, kGlideSeconds);
+        inGlass = true;
+        Owner().Child(0)->SetActive(false);
         if (glass->fullFill) levelS->Win();
     }
-
-    Ref<Object> outside_;
 };
 
 void NV43_Glass::Describe(Schema<NV43_Glass>& s) {
@@ -103,10 +97,14 @@ Sequence NV43_Glass::Fill() {
 BW_COMPONENT(NV43_Glass);
 BW_COMPONENT(NV43_Red);
 
-/// Can be dragged whatever the play gate says.
-class NV43_MoveObj : public DragItem {
-    bool AcceptsPress() const override { return true; }
-    bool Follows() const override { return true; }
+/// Can be dragged whatever the play gate says, and shows no ripple of its own.
+class NV43_MoveObj : public Component {
+public:
+    void OnPointerPress(const Pointer& pointer) override { grip_ = pointer.world - Position(); }
+    void OnPointerDrag(const Pointer& pointer) override { SetPosition(pointer.world - grip_); }
+
+private:
+    Vec2 grip_;
 };
 BW_COMPONENT(NV43_MoveObj);
 

@@ -31,10 +31,8 @@ public:
         if (!GetComponent<BoxCollider>()) throw Fault("a photo needs a BoxCollider");
     }
 
-    /// Only the first call counts: a slide begun afresh on every frame would hold the photo back.
-    void Move() {
-        if (!std::exchange(hasMoved_, true)) StartSequence(Slide());
-    }
+    /// Each call begins a slide of its own, from wherever the photo is; all of them end where it comes out.
+    void Move() { StartSequence(Slide()); }
 
 private:
     static constexpr float kSlideSeconds = 1;
@@ -45,8 +43,6 @@ private:
         co_await EaseTo(Owner(), finalPos->Position(), kSlideSeconds);
         GetComponent<BoxCollider>()->SetEnabled(true);
     }
-
-    bool hasMoved_ = false;
 };
 BW_COMPONENT(NV55_Photo);
 

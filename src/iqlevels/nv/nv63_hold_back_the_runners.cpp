@@ -49,9 +49,10 @@ public:
     void OnPointerPress(const Pointer&) override { isPressed = true; }
     void OnPointerRelease(const Pointer&) override { isPressed = false; }
 
+    /// Each start sets him off afresh from where he is.
     void Move() {
         constexpr Vec2 kPastTheLine{0.2f, 0};
-        if (isPressed || std::exchange(isRunning_, true)) return;
+        if (isPressed) return;
         StartSequence(EaseTo(Owner(), target->Position() + kPastTheLine, speed));
         onRun();
     }
@@ -59,9 +60,6 @@ public:
     void Update() override {
         if (CanPlay() && Position().x >= target->Position().x) levelController->Arrive(isTurtle);
     }
-
-private:
-    bool isRunning_ = false;
 };
 
 BW_COMPONENT(NV63);

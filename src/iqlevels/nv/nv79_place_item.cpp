@@ -15,9 +15,10 @@ void NV79_Item::Describe(Schema<NV79_Item>& s) {
 
 void NV79_Item::OnDrop() {
     constexpr float kGlideSeconds = 0.2f;
-    isRightPos = TouchRect(*rightArea, RectForm::Centred).Contains(Position());
+    const bool inside = TouchRect(*rightArea, RectForm::Centred).Contains(Position());
+    if (inside) isRightPos = true;
     if (moveEverywhere) return;
-    isRightPos ? GlideTo(rightArea->Owner(), kGlideSeconds) : GoHome();
+    inside ? GlideTo(rightArea->Owner(), kGlideSeconds) : GoHome();
 }
 
 }  // namespace bw

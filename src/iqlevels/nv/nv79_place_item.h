@@ -11,12 +11,11 @@ class NV79_Item : public DragItem {
 public:
     Ref<BoxCollider> rightArea;
     bool moveEverywhere = false;  ///< It stays wherever it is dropped.
-    bool isRightPos = false;      ///< It was last put down in the area, and has not been picked up since.
+    bool isRightPos = false;      ///< It has been put down in the area once; taking it out again keeps it.
 
     static void Describe(Schema<NV79_Item>& s);
 
 private:
-    void OnGrab() override { isRightPos = false; }
     void OnDrop() override;
 };
 

@@ -36,9 +36,7 @@ public:
 
     void Start() override {
         LevelHost::Start();
-        NV80_Ball& ballAns = *balls[Random().Range(0, kBalls)];
-        ballAns.isRight = true;
-        if (rightChoice) rightChoice->SetPosition(ballAns.Position());
+        balls[Random().Range(0, kBalls)]->isRight = true;
     }
 
 private:

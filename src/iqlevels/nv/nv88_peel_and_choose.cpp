@@ -1,5 +1,5 @@
+#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
-#include "iqkit/input/fingers.h"
 #include "iqkit/teaser.h"
 #include "iqlevels/nv/logged_hosts.h"
 
@@ -40,7 +40,8 @@ private:
 };
 BW_COMPONENT(NV88_Material);
 
-/// Where a peeling swipe must begin; it may end anywhere.
+/// Where a peeling swipe must begin; it may end anywhere. The newest finger to come down on it makes the
+/// swipe.
 class NV88_Swipe : public Component {
 public:
     Ref<NV88_Material> material;
@@ -51,15 +52,26 @@ public:
 
     void Update() override {
         constexpr float kLeastTravel = 0.3f;
-        const FingerHold::State state = finger_.Update(area_, CanPlay());
-        if (state == FingerHold::State::Began) TapEffect::On(finger_.Start());
-        if (state != FingerHold::State::Ended || !CanPlay()) return;
-        if (finger_.Travel().y > kLeastTravel && finger_.Travel().x < -kLeastTravel) material->ChangeSprite();
+        if (!CanPlay()) return;
+        for (const Touch& touch : Input::Touches()) {
+            if (touch.phase == TouchPhase::Began && area_.Contains(touch.world)) {
+                isTouching_ = true;
+                touchID_ = touch.id;
+                first_ = touch.world;
+                TapEffect::On(touch.world);
+            }
+            if (!touch.IsEnding() || !isTouching_ || touch.id != touchID_) continue;
+            isTouching_ = false;
+            if (touch.world.y - first_.y > kLeastTravel && first_.x - touch.world.x > kLeastTravel)
+                material->ChangeSprite();
+        }
     }
 
 private:
     Rect area_;
-    FingerHold finger_;
+    bool isTouching_ = false;
+    int touchID_ = -1;
+    Vec2 first_;
 };
 BW_COMPONENT(NV88_Swipe);
 

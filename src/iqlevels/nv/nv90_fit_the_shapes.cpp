@@ -11,10 +11,9 @@ class NV90;
 /// Snaps into its outline, or else goes back.
 class NV90_Shape : public AimedItem<NV90> {
 public:
-    bool isRight = false;  ///< It lies in its outline now.
+    bool isRight = false;  ///< It has been put in its outline; taking it out again keeps it.
 
 private:
-    void OnGrab() override { isRight = false; }
     void OnDrop() override;
 };
 
@@ -40,8 +39,9 @@ BW_COMPONENT(NV90);
 BW_COMPONENT(NV90_Shape);
 
 void NV90_Shape::OnDrop() {
-    isRight = SnapToTarget();
-    isRight ? level->CheckWin() : GoHome();
+    if (!SnapToTarget()) return GoHome();
+    isRight = true;
+    level->CheckWin();
 }
 
 }  // namespace bw

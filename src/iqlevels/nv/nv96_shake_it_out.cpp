@@ -27,7 +27,8 @@ public:
 };
 BW_COMPONENT(NV96);
 
-/// A container. Dragged far enough for long enough, it gives up the item if it has it.
+/// A container. Dragged far enough for long enough, it gives up the item if it holds anything, which only
+/// the one with the item does.
 class NV96_ShakeItem : public DragItem {
 public:
     Ref<N12> levelS;
@@ -56,7 +57,7 @@ private:
     void Follow(Vec2 position) override {
         SetPosition(position + grip_);
         if (Distance(Position(), lastP_) <= distanceThreshold || ++changeCount_ < changeNeed) return;
-        if (!levelC->itemToHide->IsWithin(Owner())) return;
+        if (Owner().ChildCount() == 0) return;
         levelC->itemToHide->SetActive(true);
         levelS->Win();
     }

@@ -26,7 +26,7 @@ public:
     }
 
     void Update() override {
-        if (!CanPlay() || Input::Touches().empty()) return EndRub();
+        if (!CanPlay() || Input::Touches().empty()) return;
         const Touch& touch = Input::Touches()[0];
         const bool inside = TouchRect(Owner()).Contains(touch.world);
         if (!lastP_ && inside) {
@@ -36,8 +36,12 @@ public:
         if (lastP_ && Distance(touch.world, *lastP_) > distanceThreshold) {
             lastP_ = touch.world;
             Color& color = GetComponent<SpriteRenderer>()->color;
-            color = kWhite.WithAlpha(std::max(color.a - eraseAmount, 0.f));
-            OnStep(color.a, inside);
+            // A step on what is already gone takes nothing, and decides nothing.
+            if (color.a > 0) {
+                color = kWhite.WithAlpha(std::max(color.a - eraseAmount, 0.f));
+                OnStep(color.a);
+            }
+            AfterStep(inside);
         }
         if (touch.IsEnding()) EndRub();
     }
@@ -46,7 +50,8 @@ protected:
     void EndRub() { lastP_.reset(); }
 
 private:
-    virtual void OnStep(float alpha, bool fingerInside) = 0;
+    virtual void OnStep(float alpha) = 0;
+    virtual void AfterStep(bool /*fingerInside*/) {}
 
     std::optional<Vec2> lastP_;  ///< Where the last step was; empty between rubs.
 };
@@ -64,7 +69,7 @@ public:
     }
 
 private:
-    void OnStep(float alpha, bool) override {
+    void OnStep(float alpha) override {
         if (alpha == 0) levelS->Win();
     }
 };
@@ -76,9 +81,11 @@ public:
     bool isErased = false;
 
 private:
-    void OnStep(float alpha, bool fingerInside) override {
+    void OnStep(float alpha) override {
         constexpr float kAsGoodAsGone = 0.1f;
-        isErased = alpha < kAsGoodAsGone;
+        if (alpha < kAsGoodAsGone) isErased = true;
+    }
+    void AfterStep(bool fingerInside) override {
         if (!fingerInside) EndRub();
     }
 };
@@ -96,8 +103,10 @@ public:
     }
 
     void Update() override {
-        if (CanPlay() && std::ranges::all_of(listItems, [](const auto& item) { return item->isErased; }))
-            levelS->Win();
+        if (!CanPlay() || !std::ranges::all_of(listItems, [](const auto& item) { return item->isErased; }))
+            return;
+        GameManager::instance->EndGame();
+        levelS->Win();
     }
 };
 BW_COMPONENT(NV115_CheckItemsOK);

@@ -2,32 +2,46 @@
 
 #include "engine/animation/animator.h"
 #include "iqkit/host/shared_hosts.h"
-#include "iqkit/input/fingers.h"
 #include "iqkit/input/shake.h"
 #include "iqkit/teaser.h"
-#include "iqlevels/n/finger_ripples.h"
 
 namespace bw {
 namespace {
 
-/// Wins when a finger that began on it is lifted after the right swipe.
+/// Judges a swipe of the first finger on the screen that began on it, when that finger is lifted. The place
+/// of the first such touch is kept: a later touch may end the same swipe.
 class SwipeItem : public Component {
 public:
-    Ref<N12> levelS;
+    Ref<N12> levelS;  ///< Without it, a swipe that would count is only logged.
+    bool isLock = false;
 
-    static void Describe(Schema<SwipeItem>& s) { s.Required("levelS", &SwipeItem::levelS); }
+    static void Describe(Schema<SwipeItem>& s) { s.Optional("levelS", &SwipeItem::levelS); }
+    void Start() override { area_ = TouchRect(Owner(), RectForm::Centred); }
 
     void Update() override {
-        const auto state = finger_.Update(TouchRect(Owner(), RectForm::Centred), CanPlay());
-        if (!CanPlay()) return;
-        RippleUnderFingers();
-        if (state == FingerHold::State::Ended && IsRight(finger_.Travel())) levelS->Win();
+        if (!CanPlay() || isLock || Input::Touches().empty()) return;
+        const Touch& touch = Input::Touches()[0];
+        TapEffect::On(touch.world);
+        if (touch.phase == TouchPhase::Began && area_.Contains(touch.world)) {
+            isTouching_ = true;
+            firstP_ = touch.world;
+        }
+        if (isTouching_ && touch.IsEnding()) OnSwipe(touch.world - firstP_);
+    }
+
+protected:
+    virtual void OnSwipe(Vec2 swipe) = 0;
+
+    void Open() {
+        if (!levelS) return Log("ERRR");
+        isLock = true;
+        levelS->Win();
     }
 
 private:
-    virtual bool IsRight(Vec2 swipe) const = 0;
-
-    FingerHold finger_;
+    Rect area_;
+    bool isTouching_ = false;
+    Vec2 firstP_;
 };
 
 }  // namespace
@@ -45,13 +59,13 @@ public:
     }
 
 private:
-    bool IsRight(Vec2 swipe) const override {
-        return std::abs(swipe.x) >= thresholdX && std::abs(swipe.y) <= thresholdY;
+    void OnSwipe(Vec2 swipe) override {
+        if (std::abs(swipe.x) >= thresholdX && std::abs(swipe.y) <= thresholdY) Open();
     }
 };
 BW_COMPONENT(NV13_Door);
 
-/// Swipe it up or down, within limits.
+/// Swipe it up or down, within limits. A swipe that does not count is logged.
 class NV28_Item : public SwipeItem {
 public:
     static constexpr float kNoLimit = -1;
@@ -72,14 +86,17 @@ private:
     static bool IsWithin(float travel, float min, float max) {
         return std::abs(travel) >= min && (max == kNoLimit || std::abs(travel) <= max);
     }
-    bool IsRight(Vec2 swipe) const override {
-        return IsWithin(swipe.x, minX, maxX) && IsWithin(swipe.y, minY, maxY) &&
-               (slideTop ? swipe.y >= 0 : swipe.y <= 0);
+    void OnSwipe(Vec2 swipe) override {
+        const bool ok = IsWithin(swipe.x, minX, maxX) && IsWithin(swipe.y, minY, maxY) &&
+                        (slideTop ? swipe.y >= 0 : swipe.y <= 0);
+        if (ok && levelS) return Open();
+        Log("ERRR");
     }
 };
 BW_COMPONENT(NV28_Item);
 
-/// Push it upwards with one finger and it rolls away.
+/// Push it upwards with one finger and it rolls away. Once a lone finger has landed on it, any later lone
+/// finger high enough above that spot does it too.
 class NV110_RollingObject : public Component {
 public:
     Ref<N12> levelS;
@@ -93,11 +110,16 @@ public:
     }
 
     void Update() override {
-        const bool counts = CanPlay() && Input::Touches().Count() == 1;
-        const auto state = finger_.Update(TouchRect(Owner()), counts);
-        if (!counts || state == FingerHold::State::None) return;
-        if (state == FingerHold::State::Began) TapEffect::On(finger_.Point());
-        if (finger_.Travel().y > distanceThreshold) StartSequence(RollAway());
+        if (!CanPlay()) return;
+        const Rect area = TouchRect(Owner());
+        if (Input::Touches().Count() != 1) return;
+        const Touch& touch = Input::Touches()[0];
+        if (touch.phase == TouchPhase::Began && area.Contains(touch.world)) {
+            firstTouch_ = touch.world;
+            isBeingHeld_ = true;
+            TapEffect::On(touch.world);
+        }
+        if (isBeingHeld_ && touch.world.y - firstTouch_.y > distanceThreshold) StartSequence(RollAway());
     }
 
 private:
@@ -109,7 +131,8 @@ private:
         levelS->Win();
     }
 
-    FingerHold finger_;
+    bool isBeingHeld_ = false;
+    Vec2 firstTouch_;
 };
 BW_COMPONENT(NV110_RollingObject);
 

@@ -18,12 +18,14 @@ bool IsHeld(DeviceOrientation orientation) {
 }  // namespace
 
 /// The player turns the phone on its right side.
-class NV54 : public LoggedHost {
+class NV54 : public LevelHost {
 public:
-    NV54() : LoggedHost(kProtocol) {}
+    NV54() : LevelHost(kProtocol) {}
 
     void Update() override {
-        if (IsHeld(DeviceOrientation::LandscapeRight)) Win();
+        if (!IsHeld(DeviceOrientation::LandscapeRight)) return;
+        Log("Win");
+        Win();
     }
 };
 BW_COMPONENT(NV54);

@@ -32,7 +32,6 @@ void Character::Describe(Schema<Character>& s) {
 }
 
 void Character::Kill(Vec2 pos) {
-    if (isDead) return;
     FaceTowards(pos);
     CallLater("Die2", kBlowSeconds);
 }
@@ -94,7 +93,7 @@ void Character::DismayHero() {
 void Character::OnCollisionEnter(const Collision& collision) {
     if (isDead || SufferBladesAndClouds(collision) || SufferLava(collision)) return;
     if (SufferFallingObject(collision) || SufferFallingChest(collision)) return;
-    if (collision.HasTag(Tags::kGround)) CheckGround();
+    if (collision.HasTag(Tags::kGround) && Hazards().thudsOnGround) CheckGround();
 }
 
 void Character::OnTriggerEnter(Collider& other) {
@@ -138,7 +137,10 @@ bool Character::SufferFallingChest(const Collision& collision) {
 }
 
 bool Character::SufferCrush(const std::optional<Crush>& crush, const Collision& collision) {
-    if (!crush || collision.MaxImpulse() < crush->impulse) return false;
+    if (collision.points.empty()) return false;
+    const float impulse =
+        Hazards().weighsFirstContact ? collision.points.front().normalImpulse : collision.MaxImpulse();
+    if (!crush || impulse < crush->impulse) return false;
     if (collision.points.front().point.y <= Centre().y + crush->margin) return false;
     SoundManager::Instance->PlaySFX(SFX::bodydropchest, crush->volume);
     Die2();

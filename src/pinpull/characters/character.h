@@ -32,7 +32,8 @@ public:
 
     static void Describe(Schema<Character>& s);
 
-    /// Struck by something at that point of the world: turns to it and dies `kBlowSeconds` later.
+    /// Struck by something at that point of the world: turns to it and dies `kBlowSeconds` later. Even the
+    /// dead turn; the late death then changes nothing.
     virtual void Kill(Vec2 pos);
     /// Attacked hand to hand. Only the hero can answer that.
     virtual void Kill(Character& other) { Kill(other.Centre()); }

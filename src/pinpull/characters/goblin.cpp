@@ -33,15 +33,21 @@ void Goblin::Prowl() {
     }
     const bool hasSpotted = Spot([this](const Object& object) {
         const Ref<Character> seen = object.GetComponent<Character>();
-        return IsPrey(object) && !seen->isDead && seen.Get() != killCharacter_.Get();
+        return IsPrey(object) && !seen->isDead && seen.Get() != remembered_.Get();
     });
-    if (hasSpotted) sight_.Rest(kBreatherSeconds);
+    if (!hasSpotted) return;
+    remembered_ = victim_;
+    sight_.Rest(kBreatherSeconds);
 }
 
 void Goblin::Hunt() {
     HopIfStuck(kChaseHopImpulse, kHopGap);
     const Vec2 gap = Chase();
-    if (GiveUpIfOutOfReach(gap) || gap.x >= kClubReach || gap.y >= kStrikeHeight) return;
+    if (GiveUpIfOutOfReach(gap)) {
+        remembered_ = nullptr;
+        return;
+    }
+    if (gap.x >= kClubReach || gap.y >= kStrikeHeight) return;
     killCharacter_ = victim_;
     const Ref<Torvik> hero = victim_.As<Torvik>();
     Strike(hero && hero->isCarryingSword ? "" : "sword");

@@ -19,6 +19,7 @@ private:
     void Prowl();
 
     Ref<Character> killCharacter_;  ///< Whom it struck last.
+    Ref<Character> remembered_;     ///< Whom it went for last; forgotten when that one is out of reach.
 };
 
 }  // namespace bw

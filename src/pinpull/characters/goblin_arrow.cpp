@@ -1,6 +1,5 @@
 #include "pinpull/characters/goblin_arrow.h"
 
-#include "frame/sound/sound_manager.h"
 #include "pinpull/hazards/arrow.h"
 #include "pinpull/pools/rock_spawner.h"
 
@@ -36,10 +35,9 @@ void GoblinArrow::Update() {
 }
 
 Sequence GoblinArrow::DoDrawBow() {
+    // A bow once drawn looses its arrow, even from a hand that has just been struck.
     co_await Seconds(kDrawSeconds);
-    if (isDead) co_return;
     const Vec2 aim{Facing(), 1};
-    SoundManager::Instance->PlaySFX(goblinSlashSFX);
     const Ref<Object> arrow = RockSpawner::Instance->Get(RockSpawner::kArrow);
     arrow->GetComponent<Arrow>()->Shoot(Centre() + kBow * aim, aim, {kArrowImpulse * aim.x, 0});
 }

@@ -79,17 +79,22 @@ void GoldGoblin::Eat(Object& coin) {
 void GoldGoblin::OpenChest(TreasureChest& chest) {
     isActive = false;
     hasPrize_ = !chest.isBomb;
-    Halt();
     FaceTowards(chest.Centre());
-    if (chest.isOpened || chest.isDead) return PlayLooped("idle");
-    PlayOnce("open_chest", "win");
-    chest.Ferrow();
+    jumpTimer_ = kHopGap;
+    Halt();
+    if (chest.isOpened) return PlayLooped("idle");
     if (chest.isBomb) {
+        // A fake goes off in its paws, even one that lies burnt.
+        PlayOnce("open_chest");
         StartSequence(DoKillByFakeChest(chest, kBombFuseSeconds));
-    } else {
-        DismayHero();
-        CurrentMap()->Lose();
+        if (!chest.isDead) chest.Ferrow();
+        return;
     }
+    PlayOnce("open_chest", "win");
+    if (chest.isDead) return;
+    chest.Ferrow();
+    DismayHero();
+    CurrentMap()->Lose();
 }
 
 void GoldGoblin::Kill(Vec2 pos) {

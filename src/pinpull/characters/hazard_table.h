@@ -26,15 +26,17 @@ struct HazardTable {
     std::optional<Crush> underChest;
     float lavaVolume = kSmokeVolume;
     bool thumpsOnSolidSaws = true;
+    bool thudsOnGround = true;
+    bool weighsFirstContact = false;  ///< A blow is the first contact point's impulse, not the largest.
 };
 
 // clang-format off
-//                                              death       saws   gas              frost  magma  under an object         under a chest         lava's hiss   saw's thump
+//                                              death       saws   gas              frost  magma  under an object         under a chest         lava's hiss   saw's thump  thud   first
 inline constexpr HazardTable kHeroHazards       {"gethit",   true,  "gethit_poison", true,  true,  Crush{4.5f, 0.3f, 0.5f}, Crush{5, 0.4f, 0.5f}};
-inline constexpr HazardTable kPrincessHazards   {"die(red)", true,  "die(red)",      true,  false, Crush{4, 0.3f, 0.8f},    Crush{3, 0, 0.8f}};
+inline constexpr HazardTable kPrincessHazards   {"die(red)", true,  "die(red)",      true,  false, Crush{4, 0.3f, 0.8f},    Crush{3, 0, 0.8f},    kSmokeVolume, true,        true,  true};
 inline constexpr HazardTable kChestHazards      {"",         false, "",              false, false, std::nullopt,            std::nullopt,         0.5f};
 inline constexpr HazardTable kGoblinHazards     {"die",      true,  "die_poisongas", true,  false, Crush{2, 0, 0.5f},       Crush{2, 0, 0.5f}};
-inline constexpr HazardTable kSpiderHazards     {"die",      true,  "",              true,  false, Crush{4, 0, 0.8f},       Crush{4, 0, 0.8f}};
+inline constexpr HazardTable kSpiderHazards     {"die",      true,  "",              true,  false, Crush{4, 0, 0.8f},       Crush{4, 0, 0.8f},    kSmokeVolume, true,        false};
 inline constexpr HazardTable kGoldGoblinHazards {"die",      true,  "gethit_poison", true,  true,  Crush{4.5f, 0, 0.5f},    Crush{5, 0.4f, 0.5f}, kSmokeVolume, false};
 // clang-format on
 

@@ -1,12 +1,15 @@
 #include "pinpull/characters/spider.h"
-#include "pinpull/tags.h"
 
 #include "engine/animation/rig.h"
+#include "frame/sound/sound_manager.h"
+#include "pinpull/characters/torvik.h"
+#include "pinpull/tags.h"
 
 namespace bw {
 namespace {
 
 constexpr float kBiteReach = 0.6f;
+constexpr float kBiteSoundDelay = 0.5f;
 
 }  // namespace
 
@@ -35,6 +38,9 @@ void Spider::Update() {
     const Vec2 gap = Chase();
     if (GiveUpIfOutOfReach(gap) || Length(gap) >= kBiteReach || gap.y >= kStrikeHeight) return;
     isActive = false;
+    // Its bite sounds twice over, except on a hero who has the sword to answer it.
+    const Ref<Torvik> hero = victim_.As<Torvik>();
+    if (!hero || !hero->isCarryingSword) SoundManager::Instance->PlaySFX(goblinSlashSFX, 1, kBiteSoundDelay);
     Strike("bite");
 }
 

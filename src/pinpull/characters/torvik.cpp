@@ -15,9 +15,8 @@ namespace bw {
 namespace {
 
 constexpr float kRunSpeed = 1;
-// Less than this between two samples 0.2 s apart counts as held up. Standing on loose rubble he jitters by a
-// few thousandths, so a smaller figure would leave him there for good.
-constexpr float kStuckDistance = 0.02f;
+/// Less than this between two samples 0.2 s apart counts as held up.
+constexpr float kStuckDistance = 0.002f;
 constexpr float kHopImpulse = 6;
 constexpr float kHopGap = 0.5f;
 constexpr float kPathHopImpulse = 1;
@@ -35,6 +34,8 @@ constexpr float kLandedSpeed = 0.5f;
 constexpr Vec2 kUnderfoot{0.2f, 1.5f};
 
 constexpr float kDuelSwingSeconds = 0.8f;
+/// More coins than this and he celebrates after a duel instead of running on.
+constexpr int kAlmostWinningCoins = 14;
 constexpr float kDuelRecoverySeconds = 0.9f;
 
 bool IsOpenedChest(const Object& object) {
@@ -146,10 +147,11 @@ bool Torvik::TrackFall() {
     const float speedDown = -rb->Velocity().y;
     const bool wasFalling = isFalling_;
     isFalling_ = speedDown > (wasFalling ? kLandedSpeed : kFallingSpeed);
-    if (isFalling_ != wasFalling) {
+    const bool isUnderWay = followPoint_ || toPos_ || target_;
+    if (isFalling_ && !wasFalling && isUnderWay) PlayLooped(Armed("run"));
+    if (wasFalling && !isFalling_) {
         jumpTimer_ = kFirstHopDelay;
-        const bool isUnderWay = followPoint_ || toPos_ || target_;
-        PlayLooped(isFalling_ && !isCarryingSword ? "fall" : Armed(isUnderWay ? "run" : "idle"));
+        PlayLooped(Armed(isUnderWay ? "run" : "idle"));
     }
     return isFalling_ || wasFalling;
 }
@@ -179,6 +181,10 @@ void Torvik::LookAround() {
     PlayLooped(Armed("run"));
 }
 
+void Torvik::Kill(Vec2 pos) {
+    if (!isDead) Character::Kill(pos);
+}
+
 void Torvik::Kill(Character& other) {
     if (isDead) return;
     if (!isCarryingSword) return Kill(other.Centre());
@@ -191,20 +197,19 @@ void Torvik::Kill(Character& other) {
 }
 
 Sequence Torvik::DoKillOther(Ref<Character> other, std::string lastAnim) {
+    // The blow falls even if he has died meanwhile: the swing was already on its way.
     co_await Seconds(kDuelSwingSeconds);
-    if (isDead) co_return;
     SoundManager::Instance->PlaySFX(slashSFX);
-    other->Kill(Centre());
+    if (other) other->Kill(Centre());
 
     co_await Seconds(kDuelRecoverySeconds);
-    if (isDead) co_return;
+    if (isDead) co_return;  // A corpse neither turns nor plays.
     if (target_) Face(speed_);
-    if (IsSated()) {
-        PlayLooped(VictoryClip());
-    } else if (lastAnim.starts_with("run")) {
+    if (IsSated() || totalCoin > kAlmostWinningCoins) {
+        PlayLooped("win");
+    } else if (lastAnim.find("run") != std::string::npos) {
         PlayLooped(lastAnim);
     }
-    jumpTimer_ = kFirstHopDelay;
     isActive = true;
 }
 

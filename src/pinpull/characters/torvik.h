@@ -22,7 +22,8 @@ public:
     Torvik();
     static void Describe(Schema<Torvik>& s);
 
-    using Character::Kill;
+    /// As anyone, but once he is dead a blow no longer turns him.
+    void Kill(Vec2 pos) override;
     /// With the sword he wins the duel; without it he falls.
     void Kill(Character& other) override;
     void Die(std::string_view clip) override;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kChestCheerChance = 0.8f;
 constexpr float kBombFuseSeconds = 1;
+constexpr float kHopDelayAfterChest = 1;
 
 /// A sword that strikes him harder than this, and higher above his middle, runs him through.
 constexpr float kSwordImpulse = 2;
@@ -72,14 +73,20 @@ void Torvik::MeetChest(TreasureChest& chest) {
 }
 
 void Torvik::MeetBombChest(TreasureChest& chest) {
-    if (chest.isOpened || chest.isDead) return;
-    hasPrize_ = true;
-    isActive = false;
     FaceTowards(chest.Centre());
+    isActive = false;
+    jumpTimer_ = kHopDelayAfterChest;
     Cheer(kChestCheerChance);
     Stop("key", false);
-    chest.Ferrow();
+    if (chest.isOpened) {
+        PlayLooped(Armed("idle"));
+        return;
+    }
+    // Even a fake that lies burnt goes off in his hands.
     StartSequence(DoKillByFakeChest(chest, kBombFuseSeconds));
+    if (chest.isDead) return;
+    hasPrize_ = true;
+    chest.Ferrow();
 }
 
 void Torvik::MeetPrincess(Princess& princess) {

@@ -13,9 +13,7 @@ namespace bw {
 namespace {
 
 constexpr float kDropVolume = 0.8f;
-constexpr float kDropSpeed = 1;  ///< Slower than this it only settles, in silence.
 constexpr float kHurtVolume = 0.5f;
-constexpr Color kScorched = Color::Hex(0x8a7686);
 
 constexpr float kTippedDegrees = 10;
 constexpr float kUprightDegrees = 5;
@@ -44,7 +42,7 @@ void TreasureChest::OnCreate() {
 }
 
 void TreasureChest::OnCollisionEnter(const Collision& collision) {
-    if (!isDead && collision.HasTag(Tags::kGround) && Length(collision.relativeVelocity) > kDropSpeed) {
+    if (!isDead && collision.HasTag(Tags::kGround)) {
         SoundManager::Instance->PlaySFX(SFX::drop, kDropVolume);
     }
     Character::OnCollisionEnter(collision);
@@ -54,7 +52,8 @@ void TreasureChest::OnTriggerEnter(Collider& other) {
     if (isDead || !other.HasTag(Tags::kMagma)) return;
     BurnAway(*sr);
     Destroy();
-    if (!isBomb) CurrentMap()->Lose();
+    // Even a fake: what sinks in the fire is lost with whatever the player thought was in it.
+    CurrentMap()->Lose();
 }
 
 void TreasureChest::Destroy() {
@@ -65,14 +64,13 @@ void TreasureChest::Destroy() {
 }
 
 void TreasureChest::Die(std::string_view /*clip*/) {
-    if (isDead) return;
+    // A chest has no death of its own to play, and a second one changes nothing: the map takes one result.
     isDead = true;
-    anim->color = kScorched;
-    anim->timeScale = 0;
+    if (!isBomb) {
+        CurrentMap()->Lose();
+        DismayHero();
+    }
     BecomeCorpse();
-    if (isBomb) return;
-    CurrentMap()->Lose();
-    DismayHero();
 }
 
 Sequence TreasureChest::DoFerrow() {
@@ -85,15 +83,13 @@ Sequence TreasureChest::DoFerrow() {
 }
 
 Sequence TreasureChest::DoFlip() {
-    rb->SetFreezeRotation(true);
-    while (std::abs(DeltaAngle(Owner().Angle(), 0)) > kUprightDegrees) {
-        // About its middle: turning about its base would swing it into the floor.
-        const Vec2 centre = Centre();
-        Owner().SetAngle(Owner().Angle() + DeltaAngle(Owner().Angle(), 0) * kRightingShare);
-        Owner().Translate(centre - Centre());
+    // The turn is read from 0 up to 360, so a chest tipped a little clockwise rights itself the long way
+    // round.
+    Owner().SetLocalAngle(Owner().LocalAngle());
+    while (Owner().LocalAngle() > kUprightDegrees) {
+        Owner().SetLocalAngle(Owner().LocalAngle() * (1 - kRightingShare));
         co_await NextFrame();
     }
-    rb->SetFreezeRotation(false);
 }
 
 }  // namespace bw

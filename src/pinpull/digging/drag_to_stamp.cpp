@@ -10,8 +10,6 @@
 namespace bw {
 namespace {
 
-constexpr float kSoundPause = 0.16f;
-
 /// A hole that is there from the start: its object's circle, or else twice its box.
 class StampMark : public Component {
 public:
@@ -35,13 +33,11 @@ void DragToStamp::Describe(Schema<DragToStamp>& s) {
     s.Optional("Stretch", &DragToStamp::Stretch).Min(0);
     s.Optional("Hardness", &DragToStamp::Hardness).Range(0, 1);
     s.Optional("Delay", &DragToStamp::Delay).Min(0);
-    s.Optional("clips", &DragToStamp::clips);
-    s.Optional("clods", &DragToStamp::clods);
 }
 
 void DragToStamp::Update() {
     const Vec2 point = Input::PointerWorld();
-    if (Instance != this || !CanActOnLevel()) {
+    if (Instance != this) {
         down_ = false;
     } else if (!TouchZone::GetTouch()) {
         if (std::exchange(down_, false) && point != lastPosition_) DigTo(point);
@@ -62,13 +58,7 @@ void DragToStamp::Stamp(Vec2 from, Vec2 to) {
     if (from != to) lastAngle_ = SignedAngle({0, 1}, to - from);
     // The round ends lie beyond both points, or the tunnel would have a neck between every two stamps.
     const float length = std::max(Distance(from, to) * Stretch + Size.x, Size.y);
-    if (!Cut((from + to) / 2.f, {Size.x, length}, StampShape::Round)) return;
-
-    CurrentMap()->OnDrag(nullptr);
-    if (sound_.TakeTurn(kSoundPause)) SoundManager::Instance->PlaySFX(clips);
-    if (!clods) return;
-    clods->SetPosition(to);
-    clods->Play();
+    Cut((from + to) / 2.f, {Size.x, length}, StampShape::Round);
 }
 
 void DragToStamp::Stamp(Vec2 pos, float radius) {

@@ -20,8 +20,6 @@ public:
     float Stretch = 1;    ///< Multiplies the length of a drag.
     float Hardness = 1;   ///< The share of a stamp's width that it cuts; a soft one leaves its rim standing.
     float Delay = 0.25f;  ///< Seconds between two stamps of a held finger.
-    List<AudioClip> clips;
-    Ref<ParticleSystem> clods;  ///< Played where earth was dug.
 
     static void Describe(Schema<DragToStamp>& s);
     void OnCreate() override { Instance = this; }
@@ -35,14 +33,12 @@ public:
 
 private:
     void DigTo(Vec2 point);
-    /// Tells whether there was any earth.
     bool Cut(Vec2 centre, Vec2 size, StampShape shape) const;
 
     Vec2 lastPosition_;
     float lastAngle_ = 0;
     float cooldown_ = 0;
     bool down_ = false;
-    SoundThrottle sound_;
 };
 
 }  // namespace bw

@@ -4,17 +4,13 @@ namespace bw {
 
 BW_COMPONENT(TouchZone);
 
-// Only the first finger counts, since that is the one whose position the spade follows.
-
-void TouchZone::OnPointerPress(const Pointer& pointer) {
-    if (pointer.id != 0) return;
+void TouchZone::OnPointerPress(const Pointer&) {
     LogError("POINTER DOWN");
     isPointerDown_ = true;
     isPointerHold_ = true;
 }
 
-void TouchZone::OnPointerRelease(const Pointer& pointer) {
-    if (pointer.id != 0) return;
+void TouchZone::OnPointerRelease(const Pointer&) {
     LogError("POINTER UP");
     isPointerHold_ = false;
     isPointerUp_ = true;

@@ -42,7 +42,7 @@ void GoldMap::SetUp(int number) {
     chest = dynamicContent->GetComponentInChildren<WeightChest>();
     scrollable_ = Top() >= kScrollingHeight;
     GameUI::Instance->SetScroll(scrollable_);
-    if (scrollable_) OpenAt(Top());
+    if (scrollable_) OpenAt(target->LocalPosition());
 }
 
 void GoldMap::Update() {

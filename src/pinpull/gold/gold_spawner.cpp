@@ -19,7 +19,7 @@ BW_COMPONENT(OtherSpawner);
 BW_COMPONENT(RawRockSpot);
 
 void Heap::Describe(Schema<Heap>& s) {
-    s.Optional("amount", &Heap::amount).Min(1);
+    s.Optional("amount", &Heap::amount).Range(1, kMostPieces);
 }
 
 void Heap::Start() {

@@ -20,6 +20,9 @@ public:
 /// A heap of pooled things, which wells up at its object when the level starts.
 class Heap : public Component {
 public:
+    /// More pieces than this in one heap would flood the room, and take minutes to make.
+    static constexpr int kMostPieces = 200;
+
     int amount = 15;
 
     static void Describe(Schema<Heap>& s);

@@ -47,10 +47,7 @@ public:
         StartSequence(DoDrawBow());
     }
 
-    void ResetArrow() {
-        isActive_ = true;
-        Owner().Child(0)->SetActive(true);
-    }
+    void ResetArrow() { isActive_ = true; }
 
 private:
     Sequence DoDrawBow() {

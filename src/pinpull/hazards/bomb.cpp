@@ -14,7 +14,8 @@ constexpr float kKnockPause = 1;
 constexpr float kKnockVolume = 0.8f;
 constexpr float kBlastVolume = 0.7f;
 constexpr long kVibrationMilliseconds = 100;
-constexpr int kDegreesPerRay = 10;
+constexpr float kFullTurn = 6.2831855f;
+constexpr float kRayStep = 0.17453294f;  ///< Ten degrees.
 
 /// The mouth of a gold chest, which stands for the chest in a blast.
 bool IsChestDetector(const Object& object) {
@@ -76,12 +77,15 @@ private:
         SoundManager::Instance->PlaySFX(clips, kBlastVolume);
 
         bool brokeWall = false, hitChest = false;
+        List<Ref<Object>> walls;
+        List<Ref<Collider>> pushed;
+        // One ray after another: what several rays reach is struck by each of them.
         for (const Ref<Collider>& collider : Exposed()) {
             Object& object = collider->Owner();
             if (object.HasTag(Tags::kBrokenWall)) {
                 brokeWall = true;
                 EffectManager::Instance->Get(kEffectRubble)->Active(collider->Bounds().Centre());
-                object.SetActive(false);
+                walls.push_back(object);
             } else if (object.HasTag(Tags::kCoin) || object.HasTag(Tags::kRawGold)) {
                 object.SetActive(false);
             } else if (IsChestDetector(object)) {
@@ -89,21 +93,27 @@ private:
                     object.GetComponentInParent<Character>()->Kill(Position());
             } else if (const Ref<Character> character = object.GetComponent<Character>()) {
                 character->Kill(kExplosionMarker);
-            } else if (const Ref<Rigidbody> body = collider->Body()) {
-                body->AddImpulse(Normalized(body->Position() - Position()) * force);
+            } else if (!pushed.Contains(collider.Get())) {
+                pushed.push_back(collider);
             }
         }
+        for (const Ref<Object>& wall : walls) wall->SetActive(false);
         if (brokeWall) SoundManager::Instance->PlaySFX(crashWallSFXs);
+        for (const Ref<Collider>& collider : pushed) {
+            if (const Ref<Rigidbody> body = collider->Body())
+                body->AddImpulse(Normalized(body->Position() - Position()) * force);
+        }
     }
 
-    /// The first thing in each direction, each once. Trigger areas are no cover.
+    /// The first thing that each ray meets, ray by ray, clockwise from straight up. The step is added up
+    /// in single precision, which leaves a last ray just short of a full turn. Trigger areas are no cover.
     List<Ref<Collider>> Exposed() const {
         List<Ref<Collider>> exposed;
-        for (int angle = 0; angle < 360; angle += kDegreesPerRay) {
-            const Vec2 direction = Rotated({0, 1}, static_cast<float>(-angle));
+        for (float angle = 0; angle < kFullTurn; angle += kRayStep) {
+            const Vec2 direction{std::sin(angle), std::cos(angle)};
             for (const RaycastHit& hit : Physics::RaycastAll(Position(), direction, distance, mask)) {
                 if (hit.collider->IsTrigger() && !IsChestDetector(hit.collider->Owner())) continue;
-                if (!exposed.Contains(hit.collider.Get())) exposed.push_back(hit.collider);
+                exposed.push_back(hit.collider);
                 break;
             }
         }

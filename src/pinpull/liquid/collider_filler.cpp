@@ -9,8 +9,9 @@ namespace {
 /// Keeps rounding from costing a shape that fits exactly its last row.
 constexpr float kGridSlack = 1e-4f;
 
+/// Through the object's transform only: the collider's own offset is left out of the outline.
 List<Vec2> InWorld(const Collider& shape, List<Vec2> corners) {
-    for (Vec2& corner : corners) corner = shape.Owner().ToWorld().Point(corner + shape.Offset());
+    for (Vec2& corner : corners) corner = shape.Owner().ToWorld().Point(corner);
     return corners;
 }
 
@@ -33,7 +34,7 @@ void ColliderFiller::Describe(Schema<ColliderFiller>& s) {
 void ColliderFiller::Update() {
     if (std::exchange(lastCollider_, collider).Get() == collider.Get()) return;
     Refresh();
-    if (runnel_Spawner) Fill();
+    Fill();
 }
 
 float ColliderFiller::Radius() const {

@@ -21,7 +21,7 @@ void Runnel_Spawner::Describe(Schema<Runnel_Spawner>& s) {
     s.Optional("id", &Self::id).Min(0);
     s.Optional("isMagma", &Self::isMagma);
     s.Optional("separatedRock", &Self::separatedRock);
-    s.Optional("DropCount", &Self::DropCount).Min(1);
+    s.Optional("DropCount", &Self::DropCount).Range(1, kMostDrops);
     s.Optional("RunnelEmissionType", &Self::RunnelEmissionType);
     s.Optional("SimulateOnAwake", &Self::SimulateOnAwake);
     s.Optional("Loop", &Self::Loop);

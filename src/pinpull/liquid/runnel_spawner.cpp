@@ -84,7 +84,7 @@ void Runnel_Spawner::Spawn(int count) {
 }
 
 void Runnel_Spawner::Spawn(int count, Vec2 pos, float delay, bool waitBetweenDropSpawn) {
-    Log("SPAWN ({:.2f}, {:.2f}) {} {}", pos.x, pos.y, count, isSpawning_ ? "True" : "False");
+    Log("SPAWN ({:.2f}, {:.2f}, 0.00) {} {}", pos.x, pos.y, count, isSpawning_ ? "True" : "False");
     if (isSpawning_) return;
     if (RunnelEmissionType == EmissionType::FillerCollider) {
         return LogError(

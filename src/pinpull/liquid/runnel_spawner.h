@@ -24,6 +24,8 @@ public:
     int id = 0;                  ///< Which of the pool's sets it takes; the level map numbers them.
     bool isMagma = false;        ///< Also set by "Magma" in the object's name.
     bool separatedRock = false;  ///< Only the drops that meet the other liquid, or a rock, harden.
+    /// The liquid's budget in one level: what the physics steps in time.
+    static constexpr int kMostDrops = 600;
     int DropCount = 100;
 
     // Pouring.

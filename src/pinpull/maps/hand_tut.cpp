@@ -20,16 +20,14 @@ void HandTut::Start() {
 }
 
 void HandTut::Update() {
-    // The walk that would put it away ends with its level, and a decided level has no next move.
+    // The walk that would put it away ends with its level: once the level is gone it points at nothing.
     const Ref<LevelMap> map = CurrentMap();
-    if (!map || !map->Owner().IsShown() || map->isFinished) Hide();
+    if (!map || !map->Owner().IsShown()) Hide();
 }
 
 void HandTut::SetUp(Vec2 pos) {
     isPointing_ = true;
     SetPosition(pos);
-    // It reaches in from the middle of the screen, so that it is never cut off at the edge.
-    Owner().SetLocalScale({-Sign(pos.x), 1});
     Owner().SetActive(true);
 }
 

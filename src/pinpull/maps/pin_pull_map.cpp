@@ -1,6 +1,7 @@
 #include "pinpull/maps/pin_pull_map.h"
 
 #include "frame/flow/game_controller.h"
+#include "pinpull/gold/gold_spawner.h"
 #include "pinpull/liquid/runnel_spawner.h"
 #include "pinpull/maps/hand_tut.h"
 #include "pinpull/pools/rock_spawner.h"
@@ -10,7 +11,9 @@ namespace {
 
 constexpr float kLoseDelay = 1;
 /// More drops than this cost a slow machine more than a frame's time.
-constexpr int kMaxDrops = 600;
+constexpr int kMaxDrops = Runnel_Spawner::kMostDrops;
+/// Each piece of gold is a body of its own, like a drop.
+constexpr int kMaxPieces = Runnel_Spawner::kMostDrops;
 
 /// These two show their layout as it is and report no result.
 class DigLevelMap : public LevelMap {};
@@ -35,6 +38,10 @@ void PinPullMap::OnLoad() {
         drops += emitter->DropCount;
     if (drops > kMaxDrops)
         throw Fault(fmt::format("{} drops are more than the {} allowed", drops, kMaxDrops));
+    int pieces = 0;
+    for (const auto& heap : Owner().GetComponentsInChildren<Heap>(Hidden::Include)) pieces += heap->amount;
+    if (pieces > kMaxPieces)
+        throw Fault(fmt::format("{} pieces of gold are more than the {} allowed", pieces, kMaxPieces));
 }
 
 void PinPullMap::Init() {

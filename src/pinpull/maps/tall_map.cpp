@@ -19,18 +19,17 @@ void TallMap::SetUp(int number) {
     PinPullMap::SetUp(number);
     zoomInCharacter = content->GetComponentInChildren<Torvik>();
     isHigh_ = false;
-    ShowTip();
 }
 
 void TallMap::Finish() {
     if (!std::exchange(isFinished, true)) GameController::Instance->FinishLevel();
 }
 
-void TallMap::OpenAt(float height) {
+void TallMap::OpenAt(Vec2 place) {
     if (std::exchange(didMoveCam_, true)) {
-        CameraShake::Instance->SetPosition({0, std::max(height, 0.f)});
+        CameraShake::Instance->SetPosition(place);
     } else {
-        isHigh_ = height > kPanWorthyHeight;
+        isHigh_ = place.y > kPanWorthyHeight;
     }
 }
 

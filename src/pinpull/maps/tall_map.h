@@ -5,7 +5,8 @@
 namespace bw {
 
 /// A level that may be taller than the screen. The first attempt opens with a pan from the foot of the level
-/// up to where the play begins; a retry starts there. A win counts at once.
+/// up to where the play begins; a retry starts there. A win counts at once. The tip below the room shows
+/// until the first move of the level's first attempt only.
 class TallMap : public PinPullMap {
 public:
     void SetUp(int number) override;
@@ -14,8 +15,8 @@ public:
     bool IsPanning() const { return isHigh_; }
 
 protected:
-    /// Call at set-up with the height at which the play begins.
-    void OpenAt(float height);
+    /// Call at set-up with the place where the play begins: a retry starts the camera there.
+    void OpenAt(Vec2 place);
     /// One frame of the opening pan.
     void Pan(float height);
     /// One frame's glide of the camera towards that height, but never below the level's foot.

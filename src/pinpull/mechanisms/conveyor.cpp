@@ -5,7 +5,9 @@ namespace bw {
 namespace {
 
 constexpr float kStrandHeight = 0.071f;
-constexpr float kGearRadius = 0.12f;
+/// The belt's and the gears' pace is the same whatever the speed at which the belt carries.
+constexpr float kBeltPerStep = 0.005f;
+constexpr float kGearDegreesPerStep = 1;
 
 /// A belt that carries whatever touches it.
 class Conveyor : public Component {
@@ -35,18 +37,23 @@ public:
 
     void FixedUpdate() override {
         const Vec2 step{force.x * Time::kPhysicsStep, force.y};
-        for (const Ref<Collider>& load : loads_) {
-            const Ref<Rigidbody> body = load ? load->Body() : nullptr;
+        for (const Ref<Rigidbody>& body : loads_) {
             if (body) body->MovePosition(body->Position() + step);
         }
-        travelled_ = std::fmod(travelled_ + std::abs(step.x), pitch);
-        gear1->Rotate(-Degrees(step.x / kGearRadius));
+        travelled_ = std::fmod(travelled_ + kBeltPerStep, pitch);
+        gear1->Rotate(-Direction() * kGearDegreesPerStep);
         gear2->SetLocalAngle(gear1->LocalAngle());
         Animate();
     }
 
-    void OnCollisionEnter(const Collision& collision) override { loads_.push_back(collision.collider); }
-    void OnCollisionExit(const Collision& collision) override { loads_.Remove(&collision.collider); }
+    // A body is carried once, however many of its colliders touch the belt.
+    void OnCollisionEnter(const Collision& collision) override {
+        const Ref<Rigidbody> body = collision.collider.Body();
+        if (body && !loads_.Contains(body.Get())) loads_.push_back(body);
+    }
+    void OnCollisionExit(const Collision& collision) override {
+        if (const Ref<Rigidbody> body = collision.collider.Body()) loads_.Remove(body.Get());
+    }
 
 private:
     float Direction() const { return force.x > 0 ? 1 : -1; }
@@ -57,7 +64,7 @@ private:
         belt2->SetLocalPosition(-shift);
     }
 
-    List<Ref<Collider>> loads_;
+    List<Ref<Rigidbody>> loads_;
     float travelled_ = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "frame/sound/sound_manager.h"
 
 namespace bw {
 namespace {
@@ -22,7 +21,6 @@ void Door::Describe(Schema<Door>& s) {
     s.Optional("boxOffset", &Door::boxOffset);
     s.Optional("virtualDoor", &Door::virtualDoor);
     s.Optional("bars", &Door::bars);
-    s.Optional("clip", &Door::clip);
     s.Optional("isShut", &Door::isShut);
     s.Method("OnActive", &Door::OnActive);
 }
@@ -57,7 +55,6 @@ void Door::OnActive() {
 }
 
 Sequence Door::DoAction() {
-    SoundManager::Instance->PlaySFX(clip);
     if (virtualDoor) virtualDoor->SetActive(false);
     bc_->SetEnabled(isShut);
     while (Distance(Owner().LocalPosition(), target_.position) > kArrived) {

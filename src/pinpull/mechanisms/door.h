@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/gameplay.h"
 #include "pinpull/interfaces.h"
 
@@ -20,7 +19,6 @@ public:
     Vec2 boxOffset;
     Ref<Object> virtualDoor;   ///< Shows where a shut door will close.
     Ref<SpriteRenderer> bars;  ///< Kept as long as the box.
-    AudioClip clip;
     bool isShut = false;
 
     static void Describe(Schema<Door>& s);

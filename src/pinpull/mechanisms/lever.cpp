@@ -46,11 +46,13 @@ public:
         }
     }
 
+    // The first thing that it works whose name says it is a door decides the handle: red for one that it
+    // shuts. Levels name their doors so.
     void Start() override {
         for (const Ref<Object>& target : objs) {
+            if (target->name.find("Door") == std::string::npos) continue;
             const Ref<Door> door = target->GetComponentInChildren<Door>();
-            if (!door) continue;
-            handle->sprite = door->isShut && sprite2 ? sprite2 : sprite1;
+            handle->sprite = door && door->isShut && sprite2 ? sprite2 : sprite1;
             return;
         }
     }

@@ -10,7 +10,6 @@ namespace {
 constexpr float kSteepWidth = 1;
 constexpr float kLeastRise = 0.01f;
 constexpr float kSharePerFrame = 0.5f;
-constexpr float kGrabVolume = 0.5f;
 
 /// The touch area of a platform that the player drags along a straight track.
 class MoveablePad : public Component {
@@ -41,13 +40,11 @@ public:
     }
 
     void OnPointerPress(const Pointer& pointer) override {
-        isPressing_ = CanActOnLevel();
+        isPressing_ = true;
         offsetTouch_ = pointer.world - rb->Position();
-        if (isPressing_) SoundManager::Instance->PlaySFX(SFX::switchpad, kGrabVolume);
     }
 
     void OnPointerDrag(const Pointer& pointer) override {
-        isPressing_ &= CanActOnLevel();
         if (!isPressing_) return;
         const Vec2 wanted = pointer.world - offsetTouch_ - pointA->Position();
         const Vec2 way = Way();

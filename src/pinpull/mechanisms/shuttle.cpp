@@ -22,7 +22,7 @@ void Shuttle::Start() {
 }
 
 void Shuttle::Patrol() {
-    if (!waypoint || Time::Scale() == 0) return;
+    if (!waypoint) return;
     const Vec2 stop = wps_[count_ % wps_.size()];
     if (Distance(Position(), stop) < kArrived) {
         ++count_;

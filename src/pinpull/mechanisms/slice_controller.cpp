@@ -29,7 +29,6 @@ BW_COMPONENT(SliceController);
 void SliceController::Describe(Schema<SliceController>& s) {
     s.Required("pointer", &SliceController::pointer);
     s.Required("tr", &SliceController::tr);
-    s.Optional("shreds", &SliceController::shreds);
     s.Required("mask", &SliceController::mask);
     s.Optional("canSlice", &SliceController::canSlice);
     s.Optional("callback", &SliceController::callback);
@@ -40,15 +39,14 @@ void SliceController::Describe(Schema<SliceController>& s) {
 
 void SliceController::Update() {
     const Vec2 point = Input::PointerWorld();
+    if (!canSlice) return;
     if (Input::PointerPressed()) {
-        isSwiping_ = !Input::IsOverInterface();
+        pointer->SetPosition(point);
         lastPos_ = point;
         tr->emitting = false;
         timer_ = kTrailDelay;
     }
-    // A popup ends the swipe for good, or its way under the popup would be cut when that closes.
-    isSwiping_ &= canSlice && Input::PointerHeld() && CanActOnLevel();
-    if (!isSwiping_) return;
+    if (!Input::PointerHeld()) return;
 
     if (CurrentMode() != GameMode::IQ && !IsTowerLevel()) Cut(lastPos_, point);
     lastPos_ = point;
@@ -65,9 +63,6 @@ void SliceController::Cut(Vec2 from, Vec2 to) {
         const Ref<Rope> rope = hit.collider->Owner().GetComponentInParent<Rope>();
         if (!rope) continue;
         rope->Slice(*hit.collider->Body());
-        if (!shreds) continue;
-        shreds->SetPosition(hit.point);
-        shreds->Play();
     }
     OnSlice();
 }

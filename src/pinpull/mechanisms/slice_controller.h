@@ -17,7 +17,6 @@ public:
 
     Ref<Object> pointer;  ///< Follows the finger.
     Ref<TrailRenderer> tr;
-    Ref<ParticleSystem> shreds;  ///< Played where a rope parts.
     LayerMask mask;
     bool canSlice = true;
     Event<> callback;
@@ -38,7 +37,6 @@ private:
     std::function<void()> act_;
     Vec2 lastPos_;
     float timer_ = 0;  ///< Until the trail shows, so that a tap leaves none.
-    bool isSwiping_ = false;
 };
 
 namespace TrainRendererExtensions {

@@ -1,7 +1,5 @@
 #include "engine/physics/physics.h"
-#include "frame/sound/sound_manager.h"
 #include "pinpull/mechanisms/shuttle.h"
-#include "pinpull/sound_throttle.h"
 #include "pinpull/tags.h"
 
 namespace bw {
@@ -12,7 +10,6 @@ constexpr float kGrowPerFrame = 0.3f;
 /// A scale within this of its goal has got there.
 constexpr float kScaleReached = 0.02f;
 constexpr float kScatter = 0.05f;
-constexpr float kSoundPause = 0.4f;
 
 /// One of two portals. What falls or walks into either comes out of the other, once.
 class TeleportPad : public Shuttle {
@@ -20,14 +17,12 @@ public:
     Ref<TeleportPad> other;
     bool isQuick = false;  ///< Without shrinking and growing: for liquids and coins.
     float rot = 1;         ///< Degrees per frame that its first child turns.
-    AudioClip clip;
 
     static void Describe(Schema<TeleportPad>& s) {
         s.Inherit<Shuttle>();
         s.Required("other", &TeleportPad::other);
         s.Optional("isQuick", &TeleportPad::isQuick);
         s.Optional("rot", &TeleportPad::rot);
-        s.Optional("clip", &TeleportPad::clip);
     }
 
     void OnLoad() override {
@@ -60,9 +55,8 @@ private:
 
     void SuckIn(Object& obj) {
         const Ref<Rigidbody> body = obj.GetComponent<Rigidbody>();
-        if (!body || body->GetBodyType() != BodyType::Dynamic) return;
+        if (!body) return;
         if (objs_.Contains(&obj) || other->objs_.Contains(&obj) || !other->IsLive()) return;
-        if (sound_.TakeTurn(kSoundPause)) SoundManager::Instance->PlaySFX(clip);
         const Traveller traveller{body, obj.LocalScale()};
         Admit(traveller);
         body->SetKinematic(true);
@@ -87,7 +81,8 @@ private:
 
     Sequence DoSpitOut(Traveller traveller, Vec2 scale) {
         Admit(traveller);
-        // Drops that all left from one point would stack up into a pillar.
+        // Bodies that come out at one and the same point have no side to be pushed apart to, and a stream of
+        // drops would stand in a pillar on the pad.
         traveller.body->SetPosition(Position() + Vec2(Random().Range(-kScatter, kScatter), 0));
         const float fullWidth = std::abs(traveller.defaultScale.x) - kScaleReached;
         while (!isQuick && traveller.body && std::abs(scale.x) < fullWidth) {
@@ -118,7 +113,6 @@ private:
 
     List<Ref<Object>> objs_;   ///< All that it has swallowed or spat out.
     List<Traveller> passing_;  ///< Those that are shrinking or growing now.
-    SoundThrottle sound_;
 };
 
 }  // namespace

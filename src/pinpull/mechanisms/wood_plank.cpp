@@ -1,7 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "frame/effects/effect_manager.h"
-#include "frame/sound/sound_manager.h"
 #include "pinpull/layers.h"
 
 namespace bw {
@@ -29,7 +28,6 @@ public:
 private:
     Sequence DoBurnt() {
         isDead_ = true;
-        SoundManager::Instance->PlaySFX(SFX::smoke);
         EffectManager::Instance->Get(kEffectBurning)->Active(*sr);
         co_await Seconds(kCatchSeconds);
         while ((sr->color.a -= kFadePerFrame) > 0) co_await NextFrame();

@@ -106,8 +106,6 @@ Sequence TouchPin::DoLeave() {
     GetComponent<Collider>()->SetEnabled(false);
     for (const auto& area : Owner().GetComponentsInChildren<PinTouchArea>()) area->Owner().SetActive(false);
     isDone_ = true;
-    // On its way off the screen it may still trip a lever, but must not plough through other chambers.
-    box->GetComponent<Collider>()->SetTrigger(true);
     for (float left = kLeaveSeconds; left > 0; left -= Time::kPhysicsStep) {
         box->Owner().Translate(Owner().Up() * kLeavePerStep);
         co_await NextPhysicsStep();

@@ -15,6 +15,13 @@ class SpawnerMisc : public Component {};
 
 BW_COMPONENT(SpawnerMisc);
 
+namespace {
+
+/// A pool made ahead of play; more than this would hold the start up for long.
+constexpr int kMostInstances = 1000;
+
+}  // namespace
+
 void Spawner::Describe(Schema<Spawner>& s) {
     s.Required("templates", &Spawner::templates).MinCount(1);
     s.Required("defaultCounts", &Spawner::defaultCounts);
@@ -23,6 +30,10 @@ void Spawner::Describe(Schema<Spawner>& s) {
 
 void Spawner::OnLoad() {
     if (defaultCounts.Count() != templates.Count()) throw Fault("every template needs one default count");
+    for (const int count : defaultCounts) {
+        if (count < 0 || count > kMostInstances)
+            throw Fault(fmt::format("defaultCounts: {} is not a count from 0 to {}", count, kMostInstances));
+    }
 }
 
 void Spawner::Start() {

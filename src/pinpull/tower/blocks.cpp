@@ -3,11 +3,11 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
+#include "frame/menus/setting_panel.h"
 #include "frame/sound/sound_manager.h"
 #include "frame/view/camera_shake.h"
 #include "pinpull/burn_away.h"
 #include "pinpull/liquid/metaball_particle.h"
-#include "pinpull/play_state.h"
 #include "pinpull/tags.h"
 #include "pinpull/tower/tower_mode.h"
 
@@ -15,6 +15,8 @@ namespace bw {
 namespace {
 
 constexpr float kSettleSeconds = 1;
+/// Before a block, or a rock block, takes its place under the camera.
+constexpr float kPlaceSeconds = 0.01f;
 // How far below the camera a block freezes.
 constexpr float kWoodDepth = 3;
 constexpr float kRockDepth = 5;
@@ -46,7 +48,10 @@ void WoodBlock::Start() {
 }
 
 Sequence WoodBlock::DoSettle() {
-    if (IsTowerLevel()) rb->SetKinematic(true);
+    if (IsTowerLevel()) {
+        rb->SetKinematic(true);
+        co_await Seconds(kPlaceSeconds);
+    }
     co_await Seconds(kSettleSeconds);
     isActive_ = true;
 }
@@ -57,7 +62,8 @@ void WoodBlock::FixedUpdate() {
 
 void WoodBlock::OnPointerPress(const Pointer&) {
     const Ref<TowerMode> tower = CurrentTower();
-    if (!isActive_ || !tower || !tower->CanDestroy() || !CanActOnLevel()) return;
+    if (SettingPanel::Instance && SettingPanel::Instance->IsOpen()) return;
+    if (!isActive_ || !tower || !tower->CanDestroy()) return;
     Destroy();
     tower->OnDrag(nullptr);
 }
@@ -87,8 +93,18 @@ void RockBlock::Describe(Schema<RockBlock>& s) {
     s.Required("rb", &RockBlock::rb);
 }
 
+void RockBlock::Start() {
+    rb->SetKinematic(true);
+    StartSequence(DoPlace());
+}
+
+Sequence RockBlock::DoPlace() {
+    co_await Seconds(kPlaceSeconds);
+    isActive_ = true;
+}
+
 void RockBlock::Update() {
-    FreezeBelow(*rb, kRockDepth);
+    if (isActive_) FreezeBelow(*rb, kRockDepth);
 }
 
 void Plane::Describe(Schema<Plane>& s) {

@@ -42,7 +42,13 @@ public:
 
     static void Describe(Schema<RockBlock>& s);
 
+    void Start() override;
     void Update() override;
+
+private:
+    Sequence DoPlace();
+
+    bool isActive_ = false;
 };
 
 /// The landing place under a tower. When the chest enters its trigger, all wood that is left breaks.

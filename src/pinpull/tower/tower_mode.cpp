@@ -39,7 +39,7 @@ void TowerMode::OnDisable() {
 void TowerMode::SetUp(int number) {
     TallMap::SetUp(number);
     followChest_ = content->GetComponentInChildren<TreasureChest>();
-    OpenAt(followChest_->Position().y);
+    OpenAt(followChest_->Owner().LocalPosition());
 }
 
 void TowerMode::Update() {

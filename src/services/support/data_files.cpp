@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/device/device.h"
+#include "platform/plain_file.h"
 
 namespace bw {
 
@@ -14,11 +15,12 @@ std::string DataFilePath(std::string_view name) {
 }
 
 std::optional<std::string> ReadDataFile(std::string_view name, size_t maxBytes) {
-    std::ifstream file(DataFilePath(name), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string bytes(maxBytes + 1, '\0');
-    bytes.resize(file.read(bytes.data(), std::ssize(bytes)).gcount());
-    if (bytes.size() <= maxBytes) return bytes;
+    const std::string path = DataFilePath(name);
+    if (path.empty()) return std::nullopt;
+    bool notPlain = false;
+    std::optional<std::string> bytes = platform::ReadPlainFile(path, maxBytes, &notPlain);
+    if (notPlain) LogWarning("Ignoring {}: it is not a file", name);
+    if (!bytes || bytes->size() <= maxBytes) return bytes;
     LogWarning("Ignoring {}: it is longer than {} bytes", name, maxBytes);
     return std::nullopt;
 }
@@ -27,6 +29,7 @@ void WriteDataFile(std::string_view name, std::string_view bytes) {
     const std::string path = DataFilePath(name);
     if (path.empty()) return;
     const std::string draft = path + ".new";
+    std::remove(draft.c_str());  // Whatever is there, a pipe included, would only be in the way.
     if (std::ofstream(draft, std::ios::binary) << bytes << std::flush &&
         std::rename(draft.c_str(), path.c_str()) == 0) {
         return;
