@@ -192,11 +192,19 @@ TEST_F(InputTest, CtrlDragMirrorsASecondFingerAboutWhereCtrlWentDown) {
     After({MouseEvent{Up, MouseButton::Left, 220, 50}});
     EXPECT_EQ(Touches(), "0:Ended@220 1:Ended@180 ");
 
-    // Pressed where Ctrl went down, both fingers still land in one tick with room to pinch.
-    After({KeyEvent{Key::Control}, MouseEvent{Down, MouseButton::Left, 220, 50}});
-    EXPECT_EQ(Input::Touches().Count(), 2);
-    EXPECT_GE(Distance(Input::Touches()[0].screen, Input::Touches()[1].screen),
-              4 * DesktopPhone::FingerRadius() - 0.01f);
+    // Pressed where Ctrl went down, on either side of the screen, both fingers still land in one tick, apart,
+    // with the second towards the middle; a quick drag towards it at once is a pinch.
+    const float gap = 4 * DesktopPhone::FingerRadius();
+    for (const float x : {20.f, Screen::Size().x - 20}) {
+        const float inwards = x < Screen::Size().x / 2 ? 1 : -1;
+        After({MouseEvent{Move, MouseButton::None, x, 50}, KeyEvent{Key::Control},
+               MouseEvent{Down, MouseButton::Left, x, 50},
+               MouseEvent{Move, MouseButton::None, x + inwards * 10, 50}});
+        EXPECT_EQ(Touches(), fmt::format("0:Began@{} 1:Began@{} ", x, x + inwards * gap));
+        After({MouseEvent{Up, MouseButton::Left, x + inwards * 10, 50}, KeyEvent{Key::Control, false}});
+        EXPECT_FLOAT_EQ(Input::Touches()[1].screen.x - Input::Touches()[0].screen.x, inwards * (gap - 20));
+        After();
+    }
 }
 
 TEST_F(InputTest, KeysTurnAndTiltThePhoneSmoothly) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/device/device.h"
+
 namespace bw {
 namespace {
 
@@ -127,8 +129,10 @@ Vec2 MouseFingers::PivotForPress() const {
     // Two finger widths apart at the least: a pinch has room to close, and a twist has a gap to turn.
     const float least = DesktopPhone::FingerRadius() * 2;
     if (Distance(cursor_, pivot_) >= least) return pivot_;
-    const Vec2 away = Normalized(pivot_ - cursor_);
-    return cursor_ + (away == Vec2{} ? Vec2{-1, 0} : away) * least;
+    // Pressed where Ctrl went down, there is no way to tell: the second finger lands towards the middle of
+    // the screen, where it is seen, and a drag towards it pinches.
+    const float towardsMiddle = cursor_.x > Screen::Size().x / 2 ? -1.f : 1.f;
+    return cursor_ + Vec2{towardsMiddle * least, 0};
 }
 
 List<DesktopPhone::FingerMark> MouseFingers::Marks() const {
