@@ -127,22 +127,22 @@ TEST_F(InputTest, FingersHoldAnObjectEachAndKeepTheirIds) {
 TEST_F(InputTest, LosingFocusLetsGoOfEverything) {
     RightClick(300, 10);
     After({MouseEvent{Down, MouseButton::Left, 10, 10}, KeyEvent{Key::Left}});
-    EXPECT_THAT(After({Notice::FocusLost}), ElementsAre("release Left 10", "release Right 300"));
-    EXPECT_EQ(Touches(), "0:Cancelled@10 1:Cancelled@300 ");
+    EXPECT_THAT(After({Notice::FocusLost}), ElementsAre("release Right 300", "release Left 10"));
+    EXPECT_EQ(Touches(), "0:Cancelled@300 1:Cancelled@10 ");
     EXPECT_FALSE(Input::KeyHeld(Key::Left));
     EXPECT_THAT(DesktopPhone::FingerMarks(), IsEmpty());
     EXPECT_THAT(After({MouseEvent{Down, MouseButton::Left, 20, 10}}), ElementsAre("press Left 20"));
 }
 
-TEST_F(InputTest, RightClicksParkUpToThreeFingersBesideTheMouse) {
+TEST_F(InputTest, RightClicksParkUpToThreeFingersNumberedInTheOrderTheyLand) {
     for (float x : {100, 200, 300, 400}) RightClick(x, 10);
     After({MouseEvent{Down, MouseButton::Left, 10, 10}});
-    EXPECT_EQ(Touches(), "0:Began@10 1:Began@400 2:Stationary@200 3:Stationary@300 ");
+    EXPECT_EQ(Touches(), "0:Began@400 1:Stationary@200 2:Stationary@300 3:Began@10 ");
     EXPECT_EQ(DesktopPhone::FingerMarks().Count(), 3);
 
     After({MouseEvent{Up, MouseButton::Left, 10, 10}});
     RightClick(210, 15);
-    EXPECT_EQ(Touches(), "1:Stationary@400 2:Ended@200 3:Stationary@300 ");
+    EXPECT_EQ(Touches(), "0:Stationary@400 1:Ended@200 2:Stationary@300 ");
     DesktopPhone::Reset();
     Tick(2);
     EXPECT_EQ(Touches(), "");
@@ -152,11 +152,35 @@ TEST_F(InputTest, OnlyADragThatBeginsOnAParkedFingerTakesThemAlong) {
     for (float x : {100, 200}) RightClick(x, 10);
     After({MouseEvent{Down, MouseButton::Left, 300, 10}});
     After({MouseEvent{Move, MouseButton::None, 200, 10}});
-    EXPECT_EQ(Touches(), "0:Moved@200 1:Stationary@100 2:Stationary@200 ");
+    EXPECT_EQ(Touches(), "0:Stationary@100 1:Stationary@200 2:Moved@200 ");
     After({MouseEvent{Up, MouseButton::Left, 200, 10}});
     After({MouseEvent{Down, MouseButton::Left, 200, 10}});
     After({MouseEvent{Move, MouseButton::None, 250, 10}});
-    EXPECT_EQ(Touches(), "0:Moved@250 1:Moved@150 2:Moved@250 ");
+    EXPECT_EQ(Touches(), "0:Moved@150 1:Moved@250 2:Moved@250 ");
+}
+
+TEST_F(InputTest, ARightClickDuringADragLeavesItsFingersDownWhenTheButtonIsLetGo) {
+    // A finger that stays on the phone keeps holding, with the same touch.
+    After({MouseEvent{Down, MouseButton::Left, 100, 10}});
+    After({MouseEvent{Move, MouseButton::None, 150, 10}});
+    RightClick(150, 10);
+    After({MouseEvent{Move, MouseButton::None, 170, 10}, MouseEvent{Up, MouseButton::Left, 170, 10}});
+    EXPECT_EQ(Touches(), "0:Stationary@150 ");
+    EXPECT_EQ(DesktopPhone::FingerMarks().Count(), 1);
+
+    // The next press lands after it, and a right click on the resting finger lifts it.
+    After({MouseEvent{Down, MouseButton::Left, 300, 10}});
+    EXPECT_EQ(Touches(), "0:Stationary@150 1:Began@300 ");
+    After({MouseEvent{Up, MouseButton::Left, 300, 10}});
+    RightClick(150, 10);
+    EXPECT_EQ(Touches(), "0:Ended@150 ");
+
+    // A Ctrl-drag leaves both of its fingers.
+    After({MouseEvent{Move, MouseButton::None, 200, 50}, KeyEvent{Key::Control},
+           MouseEvent{Down, MouseButton::Left, 300, 50}});
+    RightClick(300, 50);
+    After({KeyEvent{Key::Control, false}, MouseEvent{Up, MouseButton::Left, 300, 50}});
+    EXPECT_EQ(Touches(), "0:Stationary@300 1:Stationary@100 ");
 }
 
 TEST_F(InputTest, CtrlDragMirrorsASecondFingerAboutWhereCtrlWentDown) {
@@ -168,9 +192,19 @@ TEST_F(InputTest, CtrlDragMirrorsASecondFingerAboutWhereCtrlWentDown) {
     After({MouseEvent{Up, MouseButton::Left, 220, 50}});
     EXPECT_EQ(Touches(), "0:Ended@220 1:Ended@180 ");
 
-    // A spread is measured against the first gap, which must not be zero.
-    After({KeyEvent{Key::Control}, MouseEvent{Down, MouseButton::Left, 220, 50}});
-    EXPECT_GT(Distance(Input::Touches()[0].screen, Input::Touches()[1].screen), 10);
+    // Pressed where Ctrl went down, on either side of the screen, both fingers still land in one tick, apart,
+    // with the second towards the middle; a quick drag towards it at once is a pinch.
+    const float gap = 4 * DesktopPhone::FingerRadius();
+    for (const float x : {20.f, Screen::Size().x - 20}) {
+        const float inwards = x < Screen::Size().x / 2 ? 1 : -1;
+        After({MouseEvent{Move, MouseButton::None, x, 50}, KeyEvent{Key::Control},
+               MouseEvent{Down, MouseButton::Left, x, 50},
+               MouseEvent{Move, MouseButton::None, x + inwards * 10, 50}});
+        EXPECT_EQ(Touches(), fmt::format("0:Began@{} 1:Began@{} ", x, x + inwards * gap));
+        After({MouseEvent{Up, MouseButton::Left, x + inwards * 10, 50}, KeyEvent{Key::Control, false}});
+        EXPECT_FLOAT_EQ(Input::Touches()[1].screen.x - Input::Touches()[0].screen.x, inwards * (gap - 20));
+        After();
+    }
 }
 
 TEST_F(InputTest, KeysTurnAndTiltThePhoneSmoothly) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/device/device.h"
+
 namespace bw {
 namespace {
 
@@ -15,25 +17,38 @@ constexpr int kMostParked = 3;
 
 void MouseFingers::Handle(const platform::MouseEvent& event) {
     const Vec2 before = std::exchange(cursor_, Vec2{event.x, event.y});
-    if (pressed_ && carrying_) CarryParked(cursor_ - before);
+    if (mouseId_ && carrying_) CarryParked(cursor_ - before);
     if (event.button == MouseButton::Right) {
-        if (event.action == PointerAction::Down) ParkOrLift();
+        if (event.action != PointerAction::Down) return;
+        mouseId_ ? Rest() : ParkOrLift();
     } else if (event.action == PointerAction::Down) {
         Press();
-    } else {
-        tracker_.Queue(event.action, 0, cursor_);
+    } else if (mouseId_) {
+        tracker_.Queue(event.action, *mouseId_, cursor_);
         if (mirrorId_) tracker_.Queue(event.action, *mirrorId_, Mirrored(pivot_));
         if (event.action == PointerAction::Move) return;
-        pressed_ = false;
-        mirrorId_.reset();
+        Release();
+    } else if (event.action == PointerAction::Move && !pressed_ && !IsOwn(0)) {
+        // Only where the pointer hovers; a finger left as 0 is where the pointer is.
+        tracker_.Queue(event.action, 0, cursor_);
+    } else if (event.action != PointerAction::Move) {
+        Release();
     }
+}
+
+void MouseFingers::Release() {
+    pressed_ = false;
+    carrying_ = false;
+    mouseId_.reset();
+    mirrorId_.reset();
 }
 
 void MouseFingers::Press() {
     if (pressed_) return;
     pressed_ = true;
     carrying_ = ParkedAtCursor() >= 0;
-    tracker_.Queue(PointerAction::Down, 0, cursor_);
+    mouseId_ = FreeId();
+    tracker_.Queue(PointerAction::Down, *mouseId_, cursor_);
     if (!controlHeld_) return;
     pivot_ = PivotForPress();
     mirrorId_ = FreeId();
@@ -41,14 +56,31 @@ void MouseFingers::Press() {
 }
 
 void MouseFingers::ParkOrLift() {
-    const auto lift = [&](auto finger) {
-        tracker_.Queue(PointerAction::Up, finger->id, finger->screen);
-        parked_.erase(finger);
-    };
-    if (const int hit = ParkedAtCursor(); hit >= 0) return lift(parked_.begin() + hit);
-    if (parked_.Count() == kMostParked) lift(parked_.begin());
-    parked_.push_back({FreeId(), cursor_});
+    if (const int hit = ParkedAtCursor(); hit >= 0) return Lift(hit);
+    // A fourth replaces the oldest, which is lifted before the new one lands.
+    if (parked_.Count() == kMostParked) Lift(0);
+    Park(FreeId(), cursor_);
     tracker_.Queue(PointerAction::Down, parked_.back().id, cursor_);
+}
+
+void MouseFingers::Rest() {
+    const Vec2 mirror = Mirrored(pivot_);
+    const int mouse = *std::exchange(mouseId_, std::nullopt);
+    const std::optional<int> mirrorId = std::exchange(mirrorId_, std::nullopt);
+    carrying_ = false;
+    Park(mouse, cursor_);
+    if (mirrorId) Park(*mirrorId, mirror);
+}
+
+void MouseFingers::Park(int id, Vec2 screen) {
+    if (parked_.Count() == kMostParked) Lift(0);
+    parked_.push_back({id, screen});
+}
+
+void MouseFingers::Lift(int index) {
+    const auto finger = parked_.begin() + index;
+    tracker_.Queue(PointerAction::Up, finger->id, finger->screen);
+    parked_.erase(finger);
 }
 
 void MouseFingers::CarryParked(Vec2 by) {
@@ -78,23 +110,29 @@ void MouseFingers::LiftParked() {
 
 void MouseFingers::Forget() {
     parked_.clear();
-    mirrorId_.reset();
-    pressed_ = false;
+    Release();
     controlHeld_ = false;
 }
 
-int MouseFingers::FreeId() const {
-    int id = 1;
+bool MouseFingers::IsOwn(int id) const {
     const auto hasId = [&](const Finger& finger) { return finger.id == id; };
-    while (mirrorId_ == id || std::any_of(parked_.begin(), parked_.end(), hasId)) ++id;
+    return mouseId_ == id || mirrorId_ == id || std::any_of(parked_.begin(), parked_.end(), hasId);
+}
+
+int MouseFingers::FreeId() const {
+    int id = 0;
+    while (IsOwn(id)) ++id;
     return id;
 }
 
 Vec2 MouseFingers::PivotForPress() const {
-    const float least = DesktopPhone::FingerRadius() / 2;
+    // Two finger widths apart at the least: a pinch has room to close, and a twist has a gap to turn.
+    const float least = DesktopPhone::FingerRadius() * 2;
     if (Distance(cursor_, pivot_) >= least) return pivot_;
-    const Vec2 away = Normalized(pivot_ - cursor_);
-    return cursor_ + (away == Vec2{} ? Vec2{-1, 0} : away) * least;
+    // Pressed where Ctrl went down, there is no way to tell: the second finger lands towards the middle of
+    // the screen, where it is seen, and a drag towards it pinches.
+    const float towardsMiddle = cursor_.x > Screen::Size().x / 2 ? -1.f : 1.f;
+    return cursor_ + Vec2{towardsMiddle * least, 0};
 }
 
 List<DesktopPhone::FingerMark> MouseFingers::Marks() const {
