@@ -133,8 +133,10 @@ StoredValues SaveFile::ReadWithoutWriting() {
 
 std::optional<StoredValues> SaveFile::ReadBackup() {
     if (!IsPlainFileOrNothing(backupPath_)) {
-        if (!SetAside(backupPath_))
-            Warn(fmt::format("{} is not a file and cannot be moved aside", backupPath_));
+        Warn(
+            SetAside(backupPath_)
+                ? fmt::format("{} was not a file, so it has been moved aside and is made afresh", backupPath_)
+                : fmt::format("{} is not a file and cannot be moved aside", backupPath_));
         return std::nullopt;
     }
     try {

@@ -295,6 +295,7 @@ TEST_F(StoreTest, ALastGoodCopyThatCannotBeRenewedIsToldOnceAndLeavesNoLitter) {
             store.Set("coins", 2);
             store.Flush();
             EXPECT_THAT(store.TakeProblems(), IsEmpty());
+            EXPECT_THAT(store.TakeWarnings(), ElementsAre(HasSubstr("moved aside")));
         });
         // What was in the way is kept aside, and the copy is whole again.
         EXPECT_TRUE(std::filesystem::exists(folder / "save.backup.db.damaged-1"));

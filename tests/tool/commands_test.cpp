@@ -1,3 +1,4 @@
+#include "driver/commands.h"
 #include "driver/levels.h"
 #include "driver/verify.h"
 #include "support/game_fixture.h"
@@ -66,6 +67,12 @@ proof: {{win: [wait 1]}})",
         EXPECT_THAT(error, HasSubstr(complaint)) << thing;
     }
     EXPECT_THAT(Complaint<UsageError>([&] { Play("boot\nrepeat 5000 wait 1"); }), HasSubstr("repeat 5000"));
+}
+
+TEST_F(Tool, AFolderIsNoScript) {
+    const ToolContext context{content, {}};
+    EXPECT_THAT(Complaint<UsageError>([&] { RunCommand(context, {.script = "tests"}); }),
+                HasSubstr("is not a script file"));
 }
 
 TEST_F(Tool, VerifyRefusesEveryKindOfFalseProof) {
