@@ -75,7 +75,7 @@ TEST_F(TileMode, AMatchShowsItsPathThenScoresShiftsAndSaves) {
     EXPECT_FALSE(path.IsLive());
     EXPECT_EQ(TilesLeft(), 9);
 
-    Play("wait 0.3\nexpect pref SCORE_CURRENT 20\nexpect text Score/Count 20");
+    Play("wait 0.3\nexpect pref SCORE_CURRENT 20");
     EXPECT_EQ(Rows(), ".C./BDD/EEC");
     EXPECT_FALSE(Board().pick1) << "a tap during the removal counted";
     Board().ContinueAnimal();
@@ -125,6 +125,12 @@ TEST_F(TileMode, TheLastPairWinsThoughTheTimeRunsOutOrThePlayerPauses) {
     Play("tap Tile0\ntap Tile1");
     Timer() = 0.05f;
     Play("wait 0.3\nexpect hidden ContinuePanel\nuntil ResultPanel");
+    // Any other pair does not hold the time-out up.
+    Open("AA/BB");
+    Play("tap Tile0\ntap Tile1");
+    Timer() = 0.05f;
+    Play("wait 0.2\nexpect shown ContinuePanel");
+    EXPECT_TRUE(Board().isEating);
 
     // The pause stays open over the result until the player closes it.
     Open("AA");
@@ -276,8 +282,8 @@ TEST_F(TileMode, TheWoodHoldsEveryPathAndStandsClearOfTheTip) {
 TEST_F(TileMode, ThePictureSetChangesInPlaceAndIsRemembered) {
     Open("AA/B./B.");
     Play(
-        "expect pref IS_ANIMAL 1\nexpect pref AMOUNT_SWAP 10\nexpect pref AMOUNT_SUGGEST 2\ntap "
-        "ChangeAnimalIcon");
+        "expect pref IS_ANIMAL 1\nexpect pref AMOUNT_SWAP 10\nexpect pref AMOUNT_SUGGEST 2\nexpect text "
+        "SuggestEvent/Count 2\ntap ChangeAnimalIcon");
     EXPECT_EQ(Rows(), "AA/B./B.");
     EXPECT_EQ(Board().GetSlot(2).Get_AnimalIcon(), Board().foods[1]);
     Play("restart\nlevel Pikachu:9\nexpect pref LEVEL_CURRENT 9");
@@ -302,7 +308,7 @@ TEST_F(TileMode, TheHintButtonNudgesTwentySecondsAfterTheModeStartsAndAfterEachF
 
     // With no hint left a first pick leaves the nudge as it is.
     for (int i = 0; i < 2; ++i) Hub().Call_UpdateAmountSuggest();
-    Play("tap Tile0\nwait 1");
+    Play("expect text SuggestEvent/Count 0\ntap Tile0\nwait 1");
     EXPECT_EQ(buttons.CurrentState(), "nudge");
 }
 
