@@ -39,6 +39,8 @@ TEST_F(WebServices, WithTheDefaultsNothingLeavesTheMachine) {
     EXPECT_THAT(DataFile("analytics.jsonl"), HasSubstr(R"("event":"HELLO")"));
     EXPECT_EQ(devices.network.requestCount, 0);
     EXPECT_THAT(devices.host.openedAddresses, IsEmpty());
+    // With no link to give, the invitation leaves out the words that would lead to one.
+    EXPECT_EQ(devices.host.clipboard, "Brimwold: Come and play with me!");
     EXPECT_FALSE(Logged("bad service setting"));
 }
 
