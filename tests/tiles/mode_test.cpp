@@ -137,6 +137,13 @@ TEST_F(TileMode, TheLastPairWinsThoughTheTimeRunsOutOrThePlayerPauses) {
     Play("tap Tile0\ntap Tile1\ntap Pause\nexpect shown PausePanel\nwait 3\nexpect shown PausePanel");
     Play("tap PausePanel/Resume\nuntil ResultPanel");
     ASSERT_EQ(Results().Count(), 2);
+
+    // The pause's retry deals a new board and lets the timer run.
+    Open("AA/BB");
+    Play("tap Tile0\ntap Pause\nuntil PausePanel\ntap PausePanel/Retry\nuntil hidden PausePanel\nwait 1");
+    EXPECT_FALSE(Hub().isPaused);
+    EXPECT_EQ(TilesLeft(), 20);
+    EXPECT_LT(Timer(), GameMaster_Playgame::Instance->timeLife);
     EXPECT_TRUE(Results()[0].won && Results()[1].won);
 }
 
