@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/sequence/sequence.h"
 
-// The connection check, against the hosts and addresses of the settings. Where those name none, nothing that
-// the game does needs the network, and it counts as connected unless the network is switched off.
+// The connection check, against the hosts and addresses of the settings. Where those name none, no check can
+// prove a connection.
 
 namespace bw::Connectivity {
 
@@ -15,7 +16,8 @@ bool IsReachable();
 /// Keeps `bestHost` at the host that has answered fastest so far; the first one to begin with.
 Sequence FindBestHost(std::string& bestHost);
 
-/// Pings the host, then tries the addresses until one answers.
-Sequence Check(std::string host, bool& connected);
+/// Pings the host, then tries the addresses until one answers. `whenSlow` (may be null) runs once if the ping
+/// or the first address keeps the check waiting.
+Sequence Check(std::string host, bool& connected, std::function<void()> whenSlow);
 
 }  // namespace bw::Connectivity

@@ -17,7 +17,6 @@ namespace bw {
 namespace {
 
 constexpr float kCheckDelay = 2;
-constexpr float kPleaseWaitAfter = 0.3f;
 
 }  // namespace
 
@@ -71,18 +70,17 @@ void MasterControl::CheckInternet(std::function<void(bool)> action, bool useWait
 
 Sequence MasterControl::DoCheckInternet(std::function<void(bool)> action, bool useWaitingUI) {
     co_await RealSeconds(kCheckDelay);
-    SequenceHandle pleaseWait;
-    if (useWaitingUI) pleaseWait = StartSequence(DoShowPleaseWait());
+    std::function<void()> showPleaseWait;
+    if (useWaitingUI) {
+        // Raised for a slow check, and left for `action` to take down.
+        showPleaseWait = [] {
+            if (Controller::Instance) Controller::Instance->pleaseWaitPanel->SetActive(true);
+        };
+    }
     bool connected = false;
-    co_await Connectivity::Check(bestHost_, connected);
-    pleaseWait.Stop();
+    co_await Connectivity::Check(bestHost_, connected, std::move(showPleaseWait));
     isConnected = connected;
     if (action) action(connected);
-}
-
-Sequence MasterControl::DoShowPleaseWait() {
-    co_await RealSeconds(kPleaseWaitAfter);
-    if (Controller::Instance) Controller::Instance->pleaseWaitPanel->SetActive(true);
 }
 
 bool MasterControl::CheckAppInstallation(const std::string& bundleId) const {

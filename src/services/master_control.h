@@ -58,7 +58,6 @@ public:
 
 private:
     Sequence DoCheckInternet(std::function<void(bool)> action, bool useWaitingUI);
-    Sequence DoShowPleaseWait();
 
     bool isInit_ = false;
     std::string bestHost_;

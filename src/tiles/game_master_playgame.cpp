@@ -19,9 +19,7 @@ BW_COMPONENT(GameMaster_Playgame);
 
 void GameMaster_Playgame::Describe(Schema<GameMaster_Playgame>& s) {
     s.Required("timeSlide", &GameMaster_Playgame::timeSlide);
-    s.Required("scoreText", &GameMaster_Playgame::scoreText);
-    s.Required("scoreAnim", &GameMaster_Playgame::scoreAnim);
-    s.Optional("amountSuggest", &GameMaster_Playgame::amountSuggest);
+    s.Required("amountSuggest", &GameMaster_Playgame::amountSuggest);
     s.Required("buttonsAnim", &GameMaster_Playgame::buttonsAnim);
 }
 
@@ -47,7 +45,7 @@ void GameMaster_Playgame::Start() {
     hub.UpdateAmountSwapEvent.Add(this, [this] { UpdateAmountSwapEvent(); });
     hub.UpdateAmountSuggest.Add(this, [this] { UpdateAmountSuggest(); });
     hub.TurnOffHint.Add(this, [this] { TurnOffHint(); });
-    ShowCounts();
+    ShowHintCount();
     StartSequence(Call_Hint());
 }
 
@@ -57,9 +55,9 @@ void GameMaster_Playgame::Update() {
         // A physics step a tick, at the speed of the game clock: nothing while an advertisement stops it.
         SetTimer(timer - Time::kPhysicsStep * Time::Scale());
         Saved().Update_TimeLife(timer);
-    } else if (timer <= 0 && !gameMaster_->isGameOver && !Inventory::instance->isEating) {
-        // A time that lands on 0 exactly has run out too. A pair that was matched in time still counts, and
-        // may be the last.
+    } else if (timer <= 0 && !gameMaster_->isGameOver && !Inventory::instance->IsTakingLastPair()) {
+        // A time that lands on 0 exactly has run out too. The last pair, matched in time, wins: lost
+        // meanwhile, the level would offer a continue on an empty board.
         LoseEvent();
     }
 }
@@ -91,7 +89,7 @@ void GameMaster_Playgame::ContinueEvent() {
 void GameMaster_Playgame::NextEvent() {
     ResumePlay();
     Saved().Next_Level();
-    ShowCounts();
+    ShowHintCount();
     StartSequence(DelayTime());
 }
 
@@ -121,8 +119,6 @@ void GameMaster_Playgame::ExitButton() {
 
 void GameMaster_Playgame::UpdateScoreEvent() {
     Saved().Update_ScoreCurrent();
-    ShowCounts();
-    scoreAnim->Restart("gain");
 }
 
 void GameMaster_Playgame::UpdateAmountSwapEvent() {
@@ -132,7 +128,7 @@ void GameMaster_Playgame::UpdateAmountSwapEvent() {
 
 void GameMaster_Playgame::UpdateAmountSuggest() {
     Saved().Update_AmountSuggest();
-    ShowCounts();
+    ShowHintCount();
 }
 
 void GameMaster_Playgame::TurnOffHint() {
@@ -150,7 +146,7 @@ void GameMaster_Playgame::StartOver() {
     gameMaster_->isPaused = false;
     SetTimer(timeLife);
     Saved().Replay();
-    ShowCounts();
+    ShowHintCount();
 }
 
 void GameMaster_Playgame::EndPlay() {
@@ -168,9 +164,8 @@ void GameMaster_Playgame::SetTimer(float seconds) {
     timeSlide->fillAmount = Clamp01(timer / timeLife);
 }
 
-void GameMaster_Playgame::ShowCounts() {
-    scoreText->text = std::to_string(Saved().scoreCurrent);
-    if (amountSuggest) amountSuggest->text = std::to_string(Saved().amountSuggest);
+void GameMaster_Playgame::ShowHintCount() {
+    amountSuggest->text = std::to_string(Saved().amountSuggest);
 }
 
 }  // namespace bw

@@ -15,9 +15,7 @@ public:
     static inline Ref<GameMaster_Playgame> Instance;
 
     Ref<Image> timeSlide;
-    Ref<Text> scoreText;
-    Ref<Animator> scoreAnim;    ///< Has the state "gain".
-    Ref<Text> amountSuggest;    ///< Shows the hint count; may be left out.
+    Ref<Text> amountSuggest;    ///< Shows the hint count.
     Ref<Animator> buttonsAnim;  ///< Has the bool "hint" and the trigger "ON".
 
     /// The limit and what is left of it. Each tick takes a physics step off, so it runs 1.2 times as fast as
@@ -57,7 +55,7 @@ private:
     void EndPlay();
     void ResumePlay();
     void SetTimer(float seconds);
-    void ShowCounts();
+    void ShowHintCount();
     LevelCurrent& Saved() { return gameMaster_->levelCurrent; }
 
     Ref<GameMaster> gameMaster_;

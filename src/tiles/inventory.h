@@ -30,6 +30,8 @@ public:
     Ref<Slot> pick1, pick2;        ///< What the player has picked.
     Ref<Slot> suggest1, suggest2;  ///< The pair that the hint marks.
     bool isEating = false;         ///< A matched pair is being removed; taps are ignored.
+    /// The pair on its way out is the board's last.
+    bool IsTakingLastPair() const { return isEating && Present().Count() == 2; }
     Tiles::Shift GameModeCurrent = nullptr;
 
     static void Describe(Schema<Inventory>& s);

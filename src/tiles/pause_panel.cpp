@@ -29,7 +29,9 @@ void PausePanel::Offer(BoardHelp help) {
 }
 
 void PausePanel::Retry() {
-    if (CloseOnce()) GameUI::Instance->Retry();
+    if (!IsOpen()) return;
+    GameUI::Instance->Retry();
+    CloseOnce();
 }
 
 }  // namespace bw

@@ -1,8 +1,11 @@
+#include <fstream>
+
 #include "driver/temp_folder.h"
 #include "engine/device/prefs.h"
 #include "engine/render/picture.h"
 #include "frame/service_hub.h"
 #include "services/backends/reminder_schedule.h"
+#include "services/http_server.h"
 #include "services/promotion/ad_inter_panel.h"
 #include "services/promotion/cross_promote_controller.h"
 #include "services/support/data_files.h"
@@ -60,6 +63,10 @@ TEST_F(ServicesInGame, RecommendationsTakeTurnsAndSkipWhatIsInstalledOrHasNoPict
         {"package": "a.blank", "id": 99}, {"package": "a.first", "id": -1}, {"package": "a.second"}]})"));
     host.installedApps = {"a.installed"};
     ASSERT_TRUE(Picture(8, 4, kWhite).SavePng(folder.Path() + "/a.first.jpg"));
+    // Online only where an address answers.
+    HttpServer server;
+    std::ofstream(folder.Path() + "/services.yaml")
+        << "probeAddresses: ['" << server.Serve("/", "hi") << "']";
     Play("boot\n tap DemoShow\n expect hidden AdInterPanel\n network off\n restart");
     std::string offers;
     for (int i = 0; i < 8; ++i) {

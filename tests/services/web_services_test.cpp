@@ -32,11 +32,15 @@ TEST_F(WebServices, WithTheDefaultsNothingLeavesTheMachine) {
     hub->OpenStorePage();
     RequestVideo();
     RunFor(80);
-    EXPECT_TRUE(hub->isConnected);
+    // With no host to ping, no check proves a connection; the built-in video needs none.
+    EXPECT_FALSE(hub->isConnected);
+    EXPECT_TRUE(Logged("IS DONE: False -1 "));
     EXPECT_THAT(answers, ElementsAre(true));
     EXPECT_THAT(DataFile("analytics.jsonl"), HasSubstr(R"("event":"HELLO")"));
     EXPECT_EQ(devices.network.requestCount, 0);
     EXPECT_THAT(devices.host.openedAddresses, IsEmpty());
+    // With no link to give, the invitation leaves out the words that would lead to one.
+    EXPECT_EQ(devices.host.clipboard, "Brimwold: Come and play with me!");
     EXPECT_FALSE(Logged("bad service setting"));
 }
 
@@ -156,7 +160,8 @@ TEST_F(WebServices, TheConnectionCheckPingsAndStopsAtTheFirstAnswer) {
 }
 
 TEST_F(WebServices, ReturningToTheGameChecksTheConnectionAgain) {
-    StartHub();
+    StartHub(
+        fmt::format("{{pingHosts: ['{}'], probeAddresses: ['{}']}}", server.Host(), server.Serve("/", "hi")));
     RunFor(3);
     EXPECT_TRUE(hub->isConnected);
     devices.network.switchedOn = false;
@@ -175,10 +180,26 @@ TEST_F(WebServices, AHostThatRefusesThePingMeansNoConnection) {
 
 TEST_F(WebServices, EveryRequestOfTheCheckGivesUpAfterFiveSeconds) {
     devices.network.pollMilliseconds = 0;
-    StartHub(fmt::format("probeAddresses: ['{0}', '{0}', '{0}']", server.Address("/never")));
-    const double start = Time::RealNow();
+    StartHub(fmt::format("{{pingHosts: ['{0}'], probeAddresses: ['{1}', '{1}', '{1}']}}", server.Host(),
+                         server.Address("/never")));
+    RunUntilLogged("Ping Host:");
+    double start = Time::RealNow();
     EXPECT_FALSE(IsConnected());
     EXPECT_NEAR(Time::RealNow() - start, 2 + 4 * 5, 0.2);
+
+    // The first two count game time, and wait while the clock stands still; the last two do not.
+    const int firstEnded = Logged("1: 0");
+    std::optional<bool> result;
+    hub->CheckInternet([&](bool connected) { result = connected; });
+    Time::SetScale(0);
+    start = Time::RealNow();
+    RunFor(40);
+    EXPECT_FALSE(result.has_value());
+    EXPECT_EQ(Logged("1: 0"), firstEnded);
+    Time::SetScale(1);
+    for (int i = 0; i < 30 * Time::kTicksPerSecond && !result; ++i) Tick();
+    EXPECT_EQ(result, false);
+    EXPECT_NEAR(Time::RealNow() - start, 40 + 4 * 5, 0.2);
 }
 
 TEST_F(WebServices, OnlySoundPicturesOfSoundPackagesAreDownloaded) {

@@ -75,7 +75,7 @@ TEST_F(TileMode, AMatchShowsItsPathThenScoresShiftsAndSaves) {
     EXPECT_FALSE(path.IsLive());
     EXPECT_EQ(TilesLeft(), 9);
 
-    Play("wait 0.3\nexpect pref SCORE_CURRENT 20\nexpect text Score/Count 20");
+    Play("wait 0.3\nexpect pref SCORE_CURRENT 20");
     EXPECT_EQ(Rows(), ".C./BDD/EEC");
     EXPECT_FALSE(Board().pick1) << "a tap during the removal counted";
     Board().ContinueAnimal();
@@ -125,12 +125,25 @@ TEST_F(TileMode, TheLastPairWinsThoughTheTimeRunsOutOrThePlayerPauses) {
     Play("tap Tile0\ntap Tile1");
     Timer() = 0.05f;
     Play("wait 0.3\nexpect hidden ContinuePanel\nuntil ResultPanel");
+    // Any other pair does not hold the time-out up.
+    Open("AA/BB");
+    Play("tap Tile0\ntap Tile1");
+    Timer() = 0.05f;
+    Play("wait 0.2\nexpect shown ContinuePanel");
+    EXPECT_TRUE(Board().isEating);
 
     // The pause stays open over the result until the player closes it.
     Open("AA");
     Play("tap Tile0\ntap Tile1\ntap Pause\nexpect shown PausePanel\nwait 3\nexpect shown PausePanel");
     Play("tap PausePanel/Resume\nuntil ResultPanel");
     ASSERT_EQ(Results().Count(), 2);
+
+    // The pause's retry deals a new board and lets the timer run.
+    Open("AA/BB");
+    Play("tap Tile0\ntap Pause\nuntil PausePanel\ntap PausePanel/Retry\nuntil hidden PausePanel\nwait 1");
+    EXPECT_FALSE(Hub().isPaused);
+    EXPECT_EQ(TilesLeft(), 20);
+    EXPECT_LT(Timer(), GameMaster_Playgame::Instance->timeLife);
     EXPECT_TRUE(Results()[0].won && Results()[1].won);
 }
 
@@ -276,8 +289,8 @@ TEST_F(TileMode, TheWoodHoldsEveryPathAndStandsClearOfTheTip) {
 TEST_F(TileMode, ThePictureSetChangesInPlaceAndIsRemembered) {
     Open("AA/B./B.");
     Play(
-        "expect pref IS_ANIMAL 1\nexpect pref AMOUNT_SWAP 10\nexpect pref AMOUNT_SUGGEST 2\ntap "
-        "ChangeAnimalIcon");
+        "expect pref IS_ANIMAL 1\nexpect pref AMOUNT_SWAP 10\nexpect pref AMOUNT_SUGGEST 2\nexpect text "
+        "SuggestEvent/Count 2\ntap ChangeAnimalIcon");
     EXPECT_EQ(Rows(), "AA/B./B.");
     EXPECT_EQ(Board().GetSlot(2).Get_AnimalIcon(), Board().foods[1]);
     Play("restart\nlevel Pikachu:9\nexpect pref LEVEL_CURRENT 9");
@@ -302,7 +315,7 @@ TEST_F(TileMode, TheHintButtonNudgesTwentySecondsAfterTheModeStartsAndAfterEachF
 
     // With no hint left a first pick leaves the nudge as it is.
     for (int i = 0; i < 2; ++i) Hub().Call_UpdateAmountSuggest();
-    Play("tap Tile0\nwait 1");
+    Play("expect text SuggestEvent/Count 0\ntap Tile0\nwait 1");
     EXPECT_EQ(buttons.CurrentState(), "nudge");
 }
 

@@ -68,6 +68,11 @@ void MaxAdController::OnAppPause(bool paused) {
     Log("Advertising paused: {}", paused);
 }
 
+void MaxAdController::OnDestroy() {
+    Log("The advertising controller is going");
+    isDestroyed_ = true;
+}
+
 void MaxAdController::Load(AdFormat format) {
     const ServiceSettings& settings = ServiceSettings::Get();
     const ServiceSettings::Units& units = isTest ? settings.adTestUnits : settings.adUnits;
@@ -80,8 +85,8 @@ bool MaxAdController::IsAvailable(const char* what) const {
         Log("No internet for advertisements");
         return false;
     }
-    if (isPause_) Log("APP IS PAUSED or DESTROYED. DON'T LOAD {}", what);
-    return !isPause_;
+    if (isPause_ || isDestroyed_) Log("APP IS PAUSED or DESTROYED. DON'T LOAD {}", what);
+    return !isPause_ && !isDestroyed_;
 }
 
 void MaxAdController::RetryLater(const char* method, int& attempts) {
@@ -152,6 +157,7 @@ void MaxAdController::LoadRewardedVideo() {
     if (!IsAvailable("REWARD")) return;
     Log("Loading a rewarded video");
     Load(AdFormat::Rewarded);
+    Log("A rewarded video was asked for");
 }
 
 bool MaxAdController::ShowRewardedVideo() {
@@ -159,6 +165,7 @@ bool MaxAdController::ShowRewardedVideo() {
     const bool isReady = network->IsReady(AdFormat::Rewarded);
     Log("Rewarded video ready: {}", isReady);
     if (!isReady) return false;
+    Log("Showing the rewarded video");
     MasterControl::IsShowingAds = true;
     network->Show(AdFormat::Rewarded);
     return true;

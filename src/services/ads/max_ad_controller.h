@@ -21,6 +21,7 @@ public:
     static void Describe(Schema<MaxAdController>& s);
     void Update() override;
     void OnAppPause(bool paused) override;
+    void OnDestroy() override;
 
     void Init(MasterAdsController& ctr, std::function<void()> callback) override;
     void LoadBanner() override {}  // The one banner is loaded at the start.
@@ -57,6 +58,7 @@ private:
     int interstitialRetryAttempt_ = 0;
     int rewardedRetryAttempt_ = 0;
     bool isPause_ = false;
+    bool isDestroyed_ = false;
 
     // Reported on the next frame.
     bool isOnReward_ = false;

@@ -3,7 +3,6 @@
 #include "engine/device/prefs.h"
 #include "engine/render/picture_file.h"
 #include "services/ads/master_ads_controller.h"
-#include "services/connectivity.h"
 #include "services/master_control.h"
 #include "services/promotion/ad_inter_panel.h"
 #include "services/support/data_files.h"
@@ -71,8 +70,9 @@ bool CrossPromoteController::OfferFirstEligible() {
 
 Sequence CrossPromoteController::DoCheckInternet() {
     const List<std::string>& addresses = ServiceSettings::Get().probeAddresses;
+    // With no address to ask, nothing proves a connection.
     if (addresses.empty()) {
-        isConnected = Connectivity::IsReachable();
+        isConnected = false;
         co_return;
     }
     const WebRequest request{.address = addresses.front(), .maxBytes = kMaxProbeBytes};
