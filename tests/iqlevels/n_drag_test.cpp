@@ -125,6 +125,7 @@ TEST_F(NDrag, ItemsWithoutTheirHostEndNothing) {
   - {name: Submit, at: [1, 0], BoxCollider: {size: 0.8}, N79_SumitButton: {item: Piece}}
   - {name: Edge, at: [2.8, -3.5]}
   - {name: Crate, at: [0, -3.5], BoxCollider: {size: 0.5}, MoveToBorderToWin: {offset: 0.7}}
+  - {name: Tilt, NV_CheckDirectionOfDevice: {orientWin: FaceDown}}
   - {name: Pairs, CheckLevelIQHinhVuong: {listMatch: [{num1: 1, num2: 2}]}}
   - {name: Loose, at: [-2, -3.5], BoxCollider: {size: 0.5}, ItemContainId: {id: 1}}
   - {name: One, at: [2, 3.5], BoxCollider: {size: 0.5}, ItemContainId: {levelS: Pairs, id: 1}}
@@ -139,7 +140,7 @@ TEST_F(NDrag, ItemsWithoutTheirHostEndNothing) {
     Play("tap Submit\nexpect log \"N34_okBtn: levelS null\"");
     Play("drag Crate Edge\nwait 2");
     EXPECT_NEAR(Distance(FindObject("Crate")->Position(), {2.8f, -3.5f}), 0, 1e-3);
-    Play("tap Loose\nexpect hidden Loose\ntap One\ntap Two\nwait 2");
+    Play("tap Loose\nexpect hidden Loose\ntap One\ntap Two\norient FaceDown\nwait 2");
     EXPECT_EQ(Results(), "");
 }
 
