@@ -81,6 +81,27 @@ TEST_F(TeaserMotion, NoZoomMoveOrFollowerReachesTheNextAttempt) {
     EXPECT_EQ(Camera::Main()->orthographicSize, CameraScript::kRestSize);
 }
 
+// A zoom to the size the camera has is over at once: it does not hold the camera there against a later one.
+// A follow eases its own point, so a move beside it does not speed it up.
+TEST_F(TeaserMotion, ZoomsAndFollowsKeepToTheirOwnCourse) {
+    Open("IQ", "\n  - {name: Bird, at: [0, 4]}");
+    CameraScript& camera = *CameraScript::instance;
+    camera.ZoomTo(CameraScript::kRestSize, 1);
+    playtest.Tick(2);
+    camera.ZoomTo(4, 0.5f);
+    playtest.Wait(0.2f);
+    EXPECT_LT(Camera::Main()->orthographicSize, CameraScript::kRestSize);
+    playtest.Wait(0.5f);
+    EXPECT_EQ(Camera::Main()->orthographicSize, 4);
+
+    camera.FollowPoint(FindObject("Bird"), 0.5f);
+    const float first = Camera::Main()->Position().y;
+    Camera::Main()->SetPosition({0, -4});
+    playtest.Tick(1);
+    EXPECT_NEAR(Camera::Main()->Position().y, first + (4 - first) / 2, 1e-3);
+    camera.StopFollow();
+}
+
 TEST_F(TeaserMotion, ASteeringButtonLetGoUnderAMessageIsLetGo) {
     Open("IQ", R"(
   - {name: Host, N12: {}}

@@ -27,6 +27,26 @@ TEST_F(TeaserResults, OnlyAnUngatedMistakeCountsWhileAWinPlaysOut) {
     EXPECT_EQ(Results(), "LW");
 }
 
+// The shared hosts leave it to their items to report a win once: a win reported again, by an item that asks
+// nothing, shows the win again and plays it out again, and the level still ends once.
+TEST_F(TeaserResults, ASharedHostPlaysEveryWinOutAndTheLevelEndsOnce) {
+    std::string results;
+    for (const char* host : {"N12", "Dae"}) {
+        SCOPED_TRACE(host);
+        Open("IQ", fmt::format(R"(
+  - {{name: Host, {}: {{rightChoice: Flag}}}}
+  - {{name: Flag, at: [0, -2]}}
+  - name: Again
+    BoxCollider: {{size: 1}}
+    EventClickableObject: {{callback: [Flag.SetActive(false), Host.Win]}}
+    each: [{{name: Once, at: [-1, 2]}}, {{name: Twice, at: [1, 2]}}]
+)",
+                               host));
+        Play("tap Once\nexpect shown Flag\ntap Twice\nexpect shown Flag\nwait 2");
+        EXPECT_EQ(Results(), results += 'W');
+    }
+}
+
 TEST_F(TeaserResults, EachMistakeCostsOneEnergyAndTheAttemptGoesOn) {
     Open("IQ", kChoices);
     const int attempts = Attempts();

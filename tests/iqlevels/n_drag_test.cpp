@@ -122,7 +122,14 @@ TEST_F(NDrag, ItemsWithoutTheirHostEndNothing) {
   - {name: Ball, at: [0, -2], scale: 1.6, BoxCollider: {size: 0.6}, N72_Item: {desP: Target, defaultP: Home}}
   - {name: Bell, at: [0, 0], BoxCollider: {size: 1}, N37_Button: {}}
   - {name: Piece, at: [-1, 3], BoxCollider: {size: 0.5}, NV79_Item: {rightArea: Area}}
-  - {name: Submit, at: [1, 0], BoxCollider: {size: 0.8}, N79_SumitButton: {item: Piece}})");
+  - {name: Submit, at: [1, 0], BoxCollider: {size: 0.8}, N79_SumitButton: {item: Piece}}
+  - {name: Edge, at: [2.8, -3.5]}
+  - {name: Crate, at: [0, -3.5], BoxCollider: {size: 0.5}, MoveToBorderToWin: {offset: 0.7}}
+  - {name: Tilt, NV_CheckDirectionOfDevice: {orientWin: FaceDown}}
+  - {name: Pairs, CheckLevelIQHinhVuong: {listMatch: [{num1: 1, num2: 2}]}}
+  - {name: Loose, at: [-2, -3.5], BoxCollider: {size: 0.5}, ItemContainId: {id: 1}}
+  - {name: One, at: [2, 3.5], BoxCollider: {size: 0.5}, ItemContainId: {levelS: Pairs, id: 1}}
+  - {name: Two, at: [1, 3.5], BoxCollider: {size: 0.5}, ItemContainId: {levelS: Pairs, id: 2}})");
     Play("drag Letter Target\nwait 0.5\nexpect log \"N13_item: levelS null\"");
     EXPECT_NEAR(Distance(FindObject("Letter")->Position(), {2, 2}), 0, 1e-3);
     Play("drag Gift Mouth\nwait 0.5\nexpect shown Gift");
@@ -130,7 +137,10 @@ TEST_F(NDrag, ItemsWithoutTheirHostEndNothing) {
     Play("drag Ball Target\nwait 0.5");
     EXPECT_NEAR(Distance(FindObject("Ball")->Position(), {-2, 0}), 0, 1e-3);
     Play("tap Bell\nexpect log \"N1_fish: level script null\"");
-    Play("tap Submit\nexpect log \"N34_okBtn: levelS null\"\nwait 2");
+    Play("tap Submit\nexpect log \"N34_okBtn: levelS null\"");
+    Play("drag Crate Edge\nwait 2");
+    EXPECT_NEAR(Distance(FindObject("Crate")->Position(), {2.8f, -3.5f}), 0, 1e-3);
+    Play("tap Loose\nexpect hidden Loose\ntap One\ntap Two\norient FaceDown\nwait 2");
     EXPECT_EQ(Results(), "");
 }
 

@@ -104,6 +104,49 @@ INSTANTIATE_TEST_SUITE_P(, NTapAttempt, ::testing::ValuesIn(kAttempts), AttemptT
 
 using NTap = TeaserFixture;
 
+// Items left without their host say so on each press, in the words the log has always used, and end nothing:
+// the level still loads and the rest of the press goes on. A key without its host shows not even the ripple.
+TEST_F(NTap, ItemsWithoutTheirHostSaySoAndEndNothing) {
+    Open("IQ", R"(
+  - {name: Host, N2: {}, N2_Add: {levelS: Host}}
+  - {name: Mark, at: [2, 2]}
+  - {name: Spot, at: [2, 3.5]}
+  - {name: Fish, at: [-2, 2], BoxCollider: {size: 0.8}, N1_fish: {}}
+  - {name: Mother, at: [0, 2], BoxCollider: {size: 0.8}, N6_Mother: {}}
+  - {name: Apple, at: [-2, 0], BoxCollider: {size: 0.8}, N4_WinApple: {}}
+  - {name: Chest, at: [0, 0], BoxCollider: {size: 0.8}, N28_Button: {}}
+  - {name: Prize, at: [2, 0], BoxCollider: {size: 0.8}, N2_Fish: {}}
+  - {name: Sum, at: [-2, -2], BoxCollider: {size: 0.8}, N8_Button: {value: 1, g1: Mark, g2: Mark, g3: Mark, g4: Mark}}
+  - {name: Pick, at: [0, -2], BoxCollider: {size: 0.8}, N22_Button: {value: 1}}
+  - {name: Enter, at: [2, -2], BoxCollider: {size: 0.8}, N5_OK: {}}
+  - {name: Typed, at: [-2, -3.5], BoxCollider: {size: 0.8}, N11_OKButton: {}}
+  - {name: Digits, at: [0, -3.5], BoxCollider: {size: 0.8}, N34_OKBtn: {}}
+  - {name: Key, at: [2, -3.5], BoxCollider: {size: 0.8}, N14_key: {Text: Mark, right: true}}
+  - {name: Cloud, at: [-2, 1], BoxCollider: {size: 0.6}, N2_Cloud: {}}
+  - {name: Cloud2, at: [-1, 1], BoxCollider: {size: 0.3}, N2_Cloud: {DP: Mark}})");
+    for (const auto& [item, line] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Fish", "N1_fish: level script null"},
+             {"Mother", "N6_WinApple: level script null"},
+             {"Apple", "N4_WinApple: level script null"},
+             {"Prize", "N2_fish: level script null"},
+             {"Sum", "N8_Button: level script null"},
+             {"Pick", "N22_Button: levlS null"},
+             {"Enter", "N5_OK: levelS null"},
+             {"Typed", "N1_fish: level script null"},
+             {"Digits", "N34_okBtn: levelS null"},
+             {"Key", "N14_key: LevelS null"}}) {
+        SCOPED_TRACE(item);
+        Play(fmt::format("tap {}\nexpect log \"{}\"", item, line));
+    }
+    Play("expect hidden Mark");
+    Play("tap Chest\nwait 0.5\nexpect log \"N2_fish: level script null\"");
+    Play(
+        "drag Cloud Spot\nwait 0.2\nexpect log \"N2_Cloud: Null DP\"\ndrag Cloud2 Fish\nwait 0.2\nexpect log "
+        "\"N2_Cloud: Null LevelS\"\nshake\nwait 0.5\nexpect log \"N2: IceDad null\"");
+    Play("wait 2");
+    EXPECT_EQ(Results(), "");
+}
+
 TEST_F(NTap, AWrongSumRestartsTheLevelUnlessTheLossWasFinal) {
     Play("pref int Energy 2\nlevel IQ:112\nwait 1");
     const int attempts = Attempts();

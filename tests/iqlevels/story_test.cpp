@@ -1,5 +1,7 @@
 // The acted stories, in their shipped levels: what counts as a result, and what must not.
 
+#include <algorithm>
+
 #include "support/teaser_fixture.h"
 
 namespace bw {
@@ -121,6 +123,31 @@ TEST_F(Stories, ThePromptAndTheOpenDoorReadTheSameInEveryLanguage) {
         "pref int FirstLang 1\npref string Language ru\nrestart\nlevel IQ:79\nwait 3\n"
         "expect text Prompt \"Repeat what i did!!!\"");
     Play("level Xmas:39\nwait 1.5\ntap Key0\ntap Key4\ntap Key2\nwait 0.2\nexpect text Display OPEN");
+}
+
+// A story's props left without the story's script are dragged all the same; a drop that would have told the
+// script says so in the log and leaves the prop where it fell.
+TEST_F(Stories, PropsWithoutTheirStorySaySoAndStayWhereTheyFall) {
+    Open("IQ", R"(
+  - {name: Host, N12: {}}
+  - {each: [{name: Pot, at: [2, 2]}, {name: Spot, at: [2, -2]}, {name: Low, at: [1, 0]}, {name: High, at: [3, 0]}]}
+  - {name: Onion, at: [-2, 2], BoxCollider: {size: 0.6}, item23: {desPos: Pot, order: 1}}
+  - {name: Query, at: [-2, -2], BoxCollider: {size: 0.6}, item41: {desPos: Spot}}
+  - {name: Slider, at: [-2, 0], BoxCollider: {size: 0.6}, item36: {minDesP: Low, maxDesP: High}})");
+    for (const auto& [prop, target] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Onion", "Pot"}, {"Query", "Spot"}, {"Slider", "High"}}) {
+        SCOPED_TRACE(prop);
+        const auto lines = static_cast<std::ptrdiff_t>(playtest.log.size());
+        Play(fmt::format("drag {} {}\nwait 0.2\nexpect shown {}", prop, target, prop));
+        EXPECT_NEAR(Distance(FindObject(prop)->Position(), FindObject(target)->Position()), 0, 1e-3);
+        EXPECT_EQ(std::count_if(playtest.log.begin() + lines, playtest.log.end(),
+                                [](const std::string& line) {
+                                    return line.find("LevelScript trong") != std::string::npos;
+                                }),
+                  1);
+    }
+    Play("wait 2");
+    EXPECT_EQ(Results(), "");
 }
 
 TEST_F(Stories, TheOvenStartsAfreshAfterItsBlast) {

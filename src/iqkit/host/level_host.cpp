@@ -19,7 +19,8 @@ void LevelHost::Describe(Schema<LevelHost>& s) {
 }
 
 void LevelHost::Win() {
-    if (std::exchange(hasWon_, true)) return;
+    const bool again = std::exchange(hasWon_, true);
+    if (again && protocol.winOnce) return;
     if (rightChoice) rightChoice->SetActive(true);
     if (animationWin) animationWin->SetActive(true);
     if (anim) anim->Play("win");

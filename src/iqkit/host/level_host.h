@@ -38,6 +38,9 @@ struct Protocol {
     float loseWait = 0.5f;     ///< From the loss to the two below.
     bool wrongMark = false;
     bool retries = false;  ///< The level starts afresh by itself, unless the loss was the final one.
+    /// A second win is ignored. Without it every win shows the win again and starts its own sequence; the
+    /// level map still takes one result, and the items that report a win guard themselves.
+    bool winOnce = true;
 };
 
 /// The base of every teaser's controller: opens the play gate, and turns a right or wrong answer into the
@@ -60,7 +63,6 @@ public:
     void Start() override { StartLevel(); }
 
     void StartLevel() override { StartSequence(StartIE()); }
-    /// A second win is ignored.
     void Win() override;
     void Lose() override;
     /// `Win` or `Lose`.

@@ -160,7 +160,7 @@ public:
     float offset = 0;  ///< How far it reaches from its position.
 
     static void Describe(Schema<MoveToBorderToWin>& s) {
-        s.Required("levelS", &MoveToBorderToWin::levelS);
+        s.Optional("levelS", &MoveToBorderToWin::levelS);
         s.Required("offset", &MoveToBorderToWin::offset).Min(0);
     }
 
@@ -169,7 +169,8 @@ private:
     bool JudgesDrop() const override { return AcceptsPress(); }
     void OnDrop() override {
         const Vec2 toEdge = Vec2{std::abs(Position().x), std::abs(Position().y)} - CameraScript::GetCamSize();
-        if (std::abs(toEdge.x) < offset || std::abs(toEdge.y) < offset) levelS->Win();
+        // Without its host it is still dragged about, and reports nothing.
+        if ((std::abs(toEdge.x) < offset || std::abs(toEdge.y) < offset) && levelS) levelS->Win();
     }
 };
 BW_COMPONENT(MoveToBorderToWin);

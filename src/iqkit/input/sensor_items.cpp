@@ -49,10 +49,10 @@ public:
 
     static void Describe(Schema<NV_CheckDirectionOfDevice>& s) {
         s.Required("orientWin", &NV_CheckDirectionOfDevice::orientWin);
-        s.Required("levelS", &NV_CheckDirectionOfDevice::levelS);
+        s.Optional("levelS", &NV_CheckDirectionOfDevice::levelS);
     }
     void Update() override {
-        if (CanPlay() && Input::Orientation() == orientWin) levelS->Win();
+        if (CanPlay() && Input::Orientation() == orientWin && levelS) levelS->Win();
     }
 };
 BW_COMPONENT(NV_CheckDirectionOfDevice);

@@ -42,14 +42,14 @@ void CameraScript::ResetCam() {
     camera->orthographicSize = kRestSize;
 }
 
+// A zoom to the size that the camera already has is over at once, and leaves other zooms alone.
 Sequence CameraScript::DoZoom(float target, float time) {
     float size = Camera::Main()->orthographicSize;
-    for (float elapsed = 0; elapsed < time; elapsed += Time::Delta()) {
-        size = Lerp(size, target, elapsed / time);
+    for (float elapsed = 0; size != target; elapsed += Time::Delta()) {
+        size = Lerp(size, target, time > 0 ? elapsed / time : 1.f);
         SetOrthorSize(size);
         co_await NextFrame();
     }
-    SetOrthorSize(target);
 }
 
 Sequence CameraScript::DoMove(Vec2 target, float time) {
@@ -65,9 +65,12 @@ Sequence CameraScript::DoMove(Vec2 target, float time) {
 
 Sequence CameraScript::DoFollow(Ref<Object> target, float speed) {
     constexpr float kDefaultSpeed = 0.02f;
+    const float share = speed == 0 ? kDefaultSpeed : speed;
+    Vec2 point = Camera::Main()->Position();
+    // It eases its own running point, so that a move or a shake beside it does not throw it off its course.
     for (canFollow_ = true; canFollow_ && target;) {
-        SetCameraPosition(
-            Lerp(Camera::Main()->Position(), target->Position(), speed == 0 ? kDefaultSpeed : speed));
+        point = Lerp(point, target->Position(), share);
+        SetCameraPosition(point);
         co_await NextFrame();
     }
 }

@@ -23,16 +23,16 @@ public:
 
     static void Describe(Schema<CheckLevelIQHinhVuong>& s) {
         s.Required("listMatch", &CheckLevelIQHinhVuong::listMatch);
-        s.Required("levelS", &CheckLevelIQHinhVuong::levelS);
+        s.Optional("levelS", &CheckLevelIQHinhVuong::levelS);
     }
 
     void SetSelectedId(int id) {
         if (!selectedId_) {
             selectedId_ = id;
         } else if (id == PartnerOf(*selectedId_)) {
-            levelS->Win();
+            if (levelS) levelS->Win();
         } else {
-            levelS->Lose();
+            if (levelS) levelS->Lose();
             RetryUnlessDone();
         }
     }
@@ -60,13 +60,15 @@ public:
 
     static void Describe(Schema<ItemContainId>& s) {
         s.Inherit<TapItem>();
-        s.Required("levelS", &ItemContainId::levelS);
+        s.Optional("levelS", &ItemContainId::levelS);
         s.Required("id", &ItemContainId::id);
         s.Method("SendRequest", &ItemContainId::SendRequest);
     }
 
     int GetId() const { return id; }
-    void SendRequest() { levelS->SetSelectedId(GetId()); }
+    void SendRequest() {
+        if (levelS) levelS->SetSelectedId(GetId());
+    }
 
 private:
     void OnTap() override {

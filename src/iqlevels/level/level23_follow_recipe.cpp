@@ -28,7 +28,7 @@ private:
 BW_COMPONENT(Level23);
 
 /// An ingredient, which vanishes into the pot at `desPos`.
-class item23 : public StoryDragItem<Level23> {
+class item23 : public StoryDragItem<Level23, StoryNeed::Optional> {
 public:
     Ref<Object> desPos;
     int order = 0;
@@ -46,6 +46,7 @@ private:
 
     void OnDrop() override {
         if (!IsNear(*desPos, kReach) || !CanPlay()) return GoHome();
+        if (!HasScript()) return;
         onAdded();
         levelScript->getItem(order);
         Owner().SetActive(false);

@@ -20,7 +20,7 @@ private:
 BW_COMPONENT(Level36);
 
 /// Keeps its height.
-class item36 : public StoryDragItem<Level36> {
+class item36 : public StoryDragItem<Level36, StoryNeed::Optional> {
 public:
     Ref<Object> minDesP, maxDesP;
 
@@ -36,7 +36,8 @@ private:
     void OnDrop() override {
         const float x = Position().x;
         const bool inBand = minDesP->Position().x <= x && x <= maxDesP->Position().x;
-        inBand&& CanPlay() ? levelScript->Win() : GoHome();
+        if (!inBand || !CanPlay()) return GoHome();
+        if (HasScript()) levelScript->Win();
     }
 };
 BW_COMPONENT(item36);

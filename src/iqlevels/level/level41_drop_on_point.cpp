@@ -33,7 +33,7 @@ private:
 BW_COMPONENT(Level41);
 
 /// Goes home from anywhere but its spot.
-class item41 : public StoryDragItem<Level41> {
+class item41 : public StoryDragItem<Level41, StoryNeed::Optional> {
 public:
     Ref<Object> desPos;
 
@@ -46,7 +46,9 @@ private:
     static constexpr float kReach = 0.5f;
 
     void OnDrop() override {
-        if (CanPlay()) IsNear(*desPos, kReach) ? levelScript->Win() : GoHome();
+        if (!CanPlay()) return;
+        if (!IsNear(*desPos, kReach)) return GoHome();
+        if (HasScript()) levelScript->Win();
     }
 };
 BW_COMPONENT(item41);

@@ -4,22 +4,35 @@
 
 namespace bw {
 
+/// Whether a drag of a story can do without its level's script. Without it the item is dragged all the same,
+/// and a drop that would have told the script logs "LevelScript trong" instead and leaves the item there.
+enum class StoryNeed { Required, Optional };
+
 /// Something to drag in a story. It can be picked up until there is a result and follows while the play gate
 /// is open; `OnDrop` hears of every release, also behind a closed gate.
-template <class Level>
+template <class Level, StoryNeed kNeed = StoryNeed::Required>
 class StoryDragItem : public DragItem {
 public:
     Ref<Level> levelScript;
 
     static void Describe(Schema<StoryDragItem>& s) {
-        s.Required("levelScript", &StoryDragItem::levelScript);
+        if constexpr (kNeed == StoryNeed::Required) {
+            s.Required("levelScript", &StoryDragItem::levelScript);
+        } else {
+            s.Optional("levelScript", &StoryDragItem::levelScript);
+        }
         s.Optional("defaultPos", &StoryDragItem::home);
     }
 
     void Start() override { GoHome(); }
 
 protected:
-    bool AcceptsPress() const override { return !levelScript->didWin; }
+    bool AcceptsPress() const override { return !levelScript || !levelScript->didWin; }
+    /// False, with the log line, when there is no script to tell.
+    bool HasScript() const {
+        if (!levelScript) LogWarning("LevelScript trong");
+        return static_cast<bool>(levelScript);
+    }
     bool JudgesDrop() const override { return true; }
 };
 

@@ -34,8 +34,11 @@ public:
 BW_COMPONENT(N11);
 
 /// Hands the number in.
-class N11_OKButton : public HostedTapItem<N11> {
-    void OnTap() override { levelS->Check(); }
+class N11_OKButton : public HostedTapItem<N11, HostNeed::Optional> {
+    void OnTap() override {
+        if (!levelS) return LogWarning("N1_fish: level script null");
+        levelS->Check();
+    }
 };
 BW_COMPONENT(N11_OKButton);
 

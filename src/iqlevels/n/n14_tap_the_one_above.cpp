@@ -14,7 +14,7 @@ BW_COMPONENT(N14);
 class N14_item : public DragItem {};
 BW_COMPONENT(N14_item);
 
-class N14_key : public HostedTapItem<N14> {
+class N14_key : public HostedTapItem<N14, HostNeed::Optional> {
 public:
     Ref<Object> Text;  ///< The marker.
     bool right = false;
@@ -26,6 +26,8 @@ public:
     }
 
     void OnPointerPress(const Pointer& pointer) override {
+        // Without its host a key shows not even the ripple.
+        if (AcceptsPress() && !levelS) return LogError("N14_key: LevelS null");
         pressPoint_ = pointer.world;
         TapItem::OnPointerPress(pointer);
     }

@@ -14,11 +14,14 @@ public:
 
     static void Describe(Schema<N1_fish>& s) {
         s.Inherit<TapItem>();
-        s.Required("levels", &N1_fish::levels);
+        s.Optional("levels", &N1_fish::levels);
     }
 
 private:
-    void OnTap() override { levels->Win(); }
+    void OnTap() override {
+        if (!levels) return LogWarning("N1_fish: level script null");
+        levels->Win();
+    }
 };
 BW_COMPONENT(N1_fish);
 

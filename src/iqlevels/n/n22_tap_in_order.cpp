@@ -41,7 +41,7 @@ private:
 };
 
 /// A tap picks it.
-class N22_Button : public HostedTapItem<N22> {
+class N22_Button : public HostedTapItem<N22, HostNeed::Optional> {
 public:
     bool isAnimal = false;
     int value = 0;
@@ -58,6 +58,7 @@ public:
 
 private:
     void OnTap() override {
+        if (!levelS) return LogError("N22_Button: levlS null");
         const int pick = levelS->Get(value);
         if (pick == -1) return;
         const int place = std::min(pick, listPosChild.Count()) - 1;

@@ -12,7 +12,7 @@ public:
 BW_COMPONENT(N28);
 
 /// Wins a moment after a tap, unless it is a decoy.
-class N28_Button : public HostedTapItem<N28> {
+class N28_Button : public HostedTapItem<N28, HostNeed::Optional> {
 public:
     bool isAD = false;  ///< A decoy.
     Ref<Animator> anim;
@@ -33,7 +33,11 @@ private:
     Sequence WinSoon() {
         constexpr float kDelay = 0.3f;
         co_await Seconds(kDelay);
-        levelS->Win();
+        if (levelS) {
+            levelS->Win();
+        } else {
+            LogWarning("N2_fish: level script null");
+        }
     }
 };
 BW_COMPONENT(N28_Button);

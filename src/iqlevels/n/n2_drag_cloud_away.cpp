@@ -9,14 +9,17 @@ public:
     Ref<N12> levelS;
 
     static void Describe(Schema<N2_Cloud>& s) {
-        s.Required("levelS", &N2_Cloud::levelS);
-        s.Required("DP", &N2_Cloud::home);
+        s.Optional("levelS", &N2_Cloud::levelS);
+        s.Optional("DP", &N2_Cloud::home);
     }
 
 private:
     void OnDrop() override {
         constexpr float kClear = 0.7f;
-        if (DistanceTo(*home) > kClear) levelS->Win();
+        if (!home) return LogWarning("N2_Cloud: Null DP");
+        if (DistanceTo(*home) <= kClear) return;
+        if (!levelS) return LogWarning("N2_Cloud: Null LevelS");
+        levelS->Win();
     }
 };
 BW_COMPONENT(N2_Cloud);

@@ -14,11 +14,14 @@ public:
 
     static void Describe(Schema<N2>& s) {
         s.Inherit<LevelHost>();
-        s.Required("Ice", &N2::Ice);
+        s.Optional("Ice", &N2::Ice);
         s.Method("PreWin", &N2::PreWin);
     }
 
-    void PreWin() { Ice->Play("win"); }
+    void PreWin() {
+        if (!Ice) return LogWarning("N2: IceDad null");
+        Ice->Play("win");
+    }
 };
 BW_COMPONENT(N2);
 
@@ -38,8 +41,11 @@ public:
 BW_COMPONENT(N2_Add);
 
 /// The prize in the ice.
-class N2_Fish : public HostedTapItem<N2> {
-    void OnTap() override { levelS->Win(); }
+class N2_Fish : public HostedTapItem<N2, HostNeed::Optional> {
+    void OnTap() override {
+        if (!levelS) return LogWarning("N2_fish: level script null");
+        levelS->Win();
+    }
 };
 BW_COMPONENT(N2_Fish);
 

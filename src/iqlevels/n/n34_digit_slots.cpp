@@ -55,8 +55,11 @@ private:
 BW_COMPONENT(N34_ClearBtn);
 
 /// Hands the digits in.
-class N34_OKBtn : public HostedTapItem<N34> {
-    void OnTap() override { levelS->Check(); }
+class N34_OKBtn : public HostedTapItem<N34, HostNeed::Optional> {
+    void OnTap() override {
+        if (!levelS) return LogError("N34_okBtn: levelS null");
+        levelS->Check();
+    }
 };
 BW_COMPONENT(N34_OKBtn);
 

@@ -35,8 +35,11 @@ class N4_NormalApple : public DragItem {};
 BW_COMPONENT(N4_NormalApple);
 
 /// The hidden one.
-class N4_WinApple : public HostedTapItem<N4> {
-    void OnTap() override { levelS->Win(); }
+class N4_WinApple : public HostedTapItem<N4, HostNeed::Optional> {
+    void OnTap() override {
+        if (!levelS) return LogWarning("N4_WinApple: level script null");
+        levelS->Win();
+    }
 };
 BW_COMPONENT(N4_WinApple);
 

@@ -63,8 +63,11 @@ private:
 BW_COMPONENT(N5_ClearButton);
 
 /// Hands the display in.
-class N5_OK : public HostedTapItem<N5> {
-    void OnTap() override { levelS->Check(); }
+class N5_OK : public HostedTapItem<N5, HostNeed::Optional> {
+    void OnTap() override {
+        if (!levelS) return LogError("N5_OK: levelS null");
+        levelS->Check();
+    }
 };
 BW_COMPONENT(N5_OK);
 

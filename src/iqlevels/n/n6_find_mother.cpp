@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
+#include "iqkit/input/hosted_tap_item.h"
 #include "iqkit/teaser.h"
 #include "iqlevels/n/finger_ripples.h"
-#include "iqlevels/n/tap_to_win.h"
 
 namespace bw {
 
@@ -12,7 +12,12 @@ public:
 };
 BW_COMPONENT(N6);
 
-class N6_Mother : public TapToWin<N6> {};
+class N6_Mother : public HostedTapItem<N6, HostNeed::Optional> {
+    void OnTap() override {
+        if (!levelS) return LogWarning("N6_WinApple: level script null");
+        levelS->Win();
+    }
+};
 BW_COMPONENT(N6_Mother);
 
 /// A cover to drag aside.

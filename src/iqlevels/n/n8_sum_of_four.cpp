@@ -37,7 +37,7 @@ public:
 BW_COMPONENT(N8);
 
 /// Adds its value, and shows its own marker for that pick's number.
-class N8_Button : public HostedTapItem<N8> {
+class N8_Button : public HostedTapItem<N8, HostNeed::Optional> {
 public:
     int value = 0;
     Ref<Object> g1, g2, g3, g4;
@@ -59,6 +59,7 @@ private:
     List<Ref<Object>> Markers() const { return {g1, g2, g3, g4}; }
 
     void OnTap() override {
+        if (!levelS) return LogWarning("N8_Button: level script null");
         const int pick = levelS->Get(value);
         Log("N*_BUTTON {}: {}", value, pick);
         if (pick >= 1 && pick <= N8::kPicks) Markers()[pick - 1]->SetActive(true);
