@@ -183,8 +183,9 @@ TEST_F(ScreensTest, TheBackKeyClosesTheTopPopupOnceItIsArmed) {
     QuitPanel::Instance->Show();
     Play("wait 0.8");
     MessagePanel::Instance->SetUp("on top");
-    Play("wait 0.5\n key back\n wait 0.6\n expect shown MessagePanel");
-    Play("key back\n key back\n wait 0.6\n expect hidden MessagePanel\n expect shown QuitPanel");
+    Play("wait 0.1\n key back\n wait 0.1\n expect shown MessagePanel");
+    // The second that the quit popup waits for arms the key for the message that came after it as well.
+    Play("wait 0.2\n key back\n wait 0.6\n expect hidden MessagePanel\n expect shown QuitPanel");
     Play("key back\n wait 0.6\n expect hidden QuitPanel");
 
     MessagePanel::Instance->SetUp("must be read", "Title", true);

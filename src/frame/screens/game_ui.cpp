@@ -183,6 +183,7 @@ void GameUI::ShowResultFail(int level) {
 }
 
 Sequence GameUI::DoShowResultFail(int level) {
+    Game().currentEarnedCoin = 0;
     co_await Seconds(kLoseDelay);
     ResultPanelFail::Instance->SetUp(level);
     Deactive();
