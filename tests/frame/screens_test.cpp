@@ -28,12 +28,12 @@ class ScreensTest : public FrameFixture {};
 
 TEST_F(ScreensTest, EachModeGetsItsOwnControls) {
     const std::pair<const char*, const char*> kShown[] = {
-        {"Block:1", "Skip Heart OpenHearts ProgressStrip"},
-        {"Gold:1", "Skip"},
-        {"Pikachu:1", ""},
-        {"Halloween:1", "Skip Heart"},
-        {"Xmas:1", "Skip ShowHint Snow"},
-        {"IQ:1", "Skip ShowHint Energy Question"},
+        {"Block:1", "Skip Heart OpenHearts ProgressStrip OpenPause"},
+        {"Gold:1", "Skip OpenPause"},
+        {"Pikachu:1", "OpenPause"},
+        {"Halloween:1", "Skip Heart OpenPause"},
+        {"Xmas:1", "Skip ShowHint Snow OpenPause"},
+        {"IQ:1", "Skip ShowHint Energy Question OpenPause"},
     };
     for (const auto& [level, expected] : kShown) {
         Play(fmt::format("level {}\n until GameUI/ToHome\n until GameUI/Retry", level));
@@ -44,6 +44,9 @@ TEST_F(ScreensTest, EachModeGetsItsOwnControls) {
         }
         EXPECT_EQ(shown, expected) << level;
     }
+    // Outside developer mode the pause button leads home.
+    Play("tap GameUI/OpenPause\n until Home\n expect hidden SettingPanel");
+    EXPECT_EQ(Where(), "home");
 }
 
 // The mark of the campaign's last level is left as the level before had it, so on that level none pulses.
