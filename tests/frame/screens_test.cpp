@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "frame/economy/time_counter.h"
 #include "frame/effects/effect_manager.h"
+#include "frame/menus/home.h"
 #include "frame/popups/continue_panel.h"
 #include "frame/popups/message_panel.h"
 #include "frame/popups/panel_manager.h"
@@ -223,6 +224,12 @@ TEST_F(ScreensTest, APopupReopenedWhileClosingStays) {
     ASSERT_FALSE(QuitPanel::Instance->IsOpen());
     QuitPanel::Instance->Show();
     Play("wait 1\n until QuitPanel/Stay");
+
+    // The home screen likewise.
+    Home::Instance->Hide();
+    Play("wait 0.1");
+    Home::Instance->Active();
+    Play("wait 1.5\n expect shown Home");
 }
 
 TEST_F(ScreensTest, EveryCloseOfAPopupSoundsEvenWhileItIsClosingAlready) {
