@@ -230,6 +230,11 @@ TEST_F(FlowTest, TheFourthMeltedCoinLosesTheLevelOnce) {
         CurrentMap()->DestroyCoin();
         EXPECT_EQ(Flow().results.Count(), coins < 4 ? 0 : 1);
     }
+    // Also in a level without a hero to give up.
+    Play("level Block:2");
+    CurrentMap()->torvik = nullptr;
+    for (int coins = 1; coins <= 4; ++coins) CurrentMap()->DestroyCoin();
+    EXPECT_EQ(Flow().results.Count(), 2);
 }
 
 TEST_F(FlowTest, TheCommandLineCanOpenALevelInPlaceOfHome) {

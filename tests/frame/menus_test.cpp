@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/picking.h"
 #include "frame/menus/challenge_popups.h"
+#include "frame/menus/level_button.h"
 #include "frame/sound/sound_manager.h"
 #include "support/frame_fixture.h"
 
@@ -166,11 +167,11 @@ TEST_F(MenusTest, AModeShowsItsProgressAndListsThePageOfItsUnlockedLevel) {
         int campaign, unlocked;
         const char* progress;
         bool badge;
-        const char* page;
+        int firstListed;
     } kCases[] = {
-        {16, 4, "03/05", true, "1/3"},    {16, 6, "05/05", false, "1/3"},  {274, 19, "18/60", true, "1/3"},
-        {274, 20, "19/60", true, "2/3"},  {274, 39, "38/60", true, "2/3"}, {274, 40, "39/60", true, "3/3"},
-        {274, 61, "60/60", false, "3/3"},
+        {16, 4, "03/05", true, 1},     {16, 6, "05/05", false, 1},   {274, 19, "18/60", true, 1},
+        {274, 20, "19/60", true, 21},  {274, 39, "38/60", true, 21}, {274, 40, "39/60", true, 41},
+        {274, 61, "60/60", false, 41},
     };
     for (const auto& test : kCases) {
         SCOPED_TRACE(test.progress);
@@ -179,7 +180,10 @@ TEST_F(MenusTest, AModeShowsItsProgressAndListsThePageOfItsUnlockedLevel) {
         EXPECT_EQ(TextOf("Gold/Progress"), test.progress);
         EXPECT_EQ(FindShown("Gold/Badge") != nullptr, test.badge);
         Open("Home/Gold", "LevelChallengePanel");
-        EXPECT_EQ(TextOf("LevelChallengePanel/PageNumber"), test.page);
+        EXPECT_EQ(FindShown("LevelChallengePanel/Slot1")->GetComponent<LevelButton>()->level + 1,
+                  test.firstListed);
+        // A mode's list has no page number, unlike the campaign's.
+        Play("expect hidden LevelChallengePanel/PageNumber");
     }
 }
 

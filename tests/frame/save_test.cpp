@@ -90,6 +90,12 @@ TEST_F(SaveTest, TheRepairOfOldSavesRunsOnceAndNeverLowersProgress) {
     Progress::Migrate();
     EXPECT_EQ(PrefInfo::GetTotalUnlockedLevel(Block), 5);
     EXPECT_EQ(PrefInfo::GetIQ(), iq);
+
+    // A damaged unlocked level counts as the first thousand levels, and the start goes on at once.
+    Prefs::DeleteAll();
+    PrefInfo::SetTotalUnlockedLevel(std::numeric_limits<int>::max(), Block);
+    Progress::Migrate();
+    EXPECT_NEAR(PrefInfo::GetIQ(), 80 + 99 * 0.4 + 100 * 0.2 + 801 * 0.075, 3);
 }
 
 TEST_F(SaveTest, ARewindStaysWithinThePack) {

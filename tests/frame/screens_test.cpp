@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "frame/economy/time_counter.h"
 #include "frame/effects/effect_manager.h"
+#include "frame/menus/home.h"
 #include "frame/popups/continue_panel.h"
 #include "frame/popups/message_panel.h"
 #include "frame/popups/panel_manager.h"
@@ -28,12 +29,12 @@ class ScreensTest : public FrameFixture {};
 
 TEST_F(ScreensTest, EachModeGetsItsOwnControls) {
     const std::pair<const char*, const char*> kShown[] = {
-        {"Block:1", "Skip Heart OpenHearts ProgressStrip"},
-        {"Gold:1", "Skip"},
-        {"Pikachu:1", ""},
-        {"Halloween:1", "Skip Heart"},
-        {"Xmas:1", "Skip ShowHint Snow"},
-        {"IQ:1", "Skip ShowHint Energy Question"},
+        {"Block:1", "Skip Heart OpenHearts ProgressStrip OpenPause"},
+        {"Gold:1", "Skip OpenPause"},
+        {"Pikachu:1", "OpenPause"},
+        {"Halloween:1", "Skip Heart OpenPause"},
+        {"Xmas:1", "Skip ShowHint Snow OpenPause"},
+        {"IQ:1", "Skip ShowHint Energy Question OpenPause"},
     };
     for (const auto& [level, expected] : kShown) {
         Play(fmt::format("level {}\n until GameUI/ToHome\n until GameUI/Retry", level));
@@ -44,6 +45,9 @@ TEST_F(ScreensTest, EachModeGetsItsOwnControls) {
         }
         EXPECT_EQ(shown, expected) << level;
     }
+    // Outside developer mode the pause button leads home.
+    Play("tap GameUI/OpenPause\n until Home\n expect hidden SettingPanel");
+    EXPECT_EQ(Where(), "home");
 }
 
 // The mark of the campaign's last level is left as the level before had it, so on that level none pulses.
@@ -183,8 +187,9 @@ TEST_F(ScreensTest, TheBackKeyClosesTheTopPopupOnceItIsArmed) {
     QuitPanel::Instance->Show();
     Play("wait 0.8");
     MessagePanel::Instance->SetUp("on top");
-    Play("wait 0.5\n key back\n wait 0.6\n expect shown MessagePanel");
-    Play("key back\n key back\n wait 0.6\n expect hidden MessagePanel\n expect shown QuitPanel");
+    Play("wait 0.1\n key back\n wait 0.1\n expect shown MessagePanel");
+    // The second that the quit popup waits for arms the key for the message that came after it as well.
+    Play("wait 0.2\n key back\n wait 0.6\n expect hidden MessagePanel\n expect shown QuitPanel");
     Play("key back\n wait 0.6\n expect hidden QuitPanel");
 
     MessagePanel::Instance->SetUp("must be read", "Title", true);
@@ -219,6 +224,12 @@ TEST_F(ScreensTest, APopupReopenedWhileClosingStays) {
     ASSERT_FALSE(QuitPanel::Instance->IsOpen());
     QuitPanel::Instance->Show();
     Play("wait 1\n until QuitPanel/Stay");
+
+    // The home screen likewise.
+    Home::Instance->Hide();
+    Play("wait 0.1");
+    Home::Instance->Active();
+    Play("wait 1.5\n expect shown Home");
 }
 
 TEST_F(ScreensTest, EveryCloseOfAPopupSoundsEvenWhileItIsClosingAlready) {

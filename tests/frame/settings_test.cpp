@@ -68,12 +68,13 @@ TEST_F(SettingsTest, AsThePauseMenuItStopsTheClockAndLeadsHome) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-// A saved code without texts marks no language and the texts fall back to the first; a choice marks itself.
+// A saved code without texts is shown as it is saved, beside the flag that was there, marks no language, and
+// the texts fall back to the first; a choice marks itself.
 TEST_F(SettingsTest, AnUnknownSavedLanguageFallsBackAndTheChosenOneIsMarked) {
     Play("pref int FirstLang 1\n pref string Language cn");
     OpenFromHome();
     Play("expect log \"Can not find language [cn]\"");
-    Play("expect text SettingPanel/Code EN\n tap SettingPanel/Language\n until LanguagePanel");
+    Play("expect text SettingPanel/Code CN\n tap SettingPanel/Language\n until LanguagePanel");
     EXPECT_EQ(FindShown("SettingPanel/Flag")->GetComponent<Image>()->sprite.Name(), "flags/en");
     const auto colorOf = [](const std::string& code) {
         return FindShown("LanguagePanel/" + code)->GetComponentInChildren<Text>()->color;

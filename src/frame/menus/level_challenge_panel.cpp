@@ -40,7 +40,7 @@ void LevelChallengePanel::SetUp(GameMode mode) {
     const bool isUnlocked = opened > 0 || isTest;
 
     ShowText(*modeNameText, Controller::ModeName(mode));
-    modeNameText->outlineColor = modeNameText->shadowColor = isUnlocked ? unlockColor : lockColor;
+    modeNameText->color = isUnlocked ? unlockColor : lockColor;
     panelImg->sprite = isUnlocked ? panelUnlockSprite : panelLockSprite;
     modePreviewImg->sprite = (opened > 0 ? modeSprites : modeDisableSprites)[ModeIndex(mode) - 1];
     for (Object* trimming : panelXmas) trimming->SetActive(mode == GameMode::Xmas);

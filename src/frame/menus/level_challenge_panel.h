@@ -16,7 +16,7 @@ public:
     List<Sprite> modeSprites, modeDisableSprites;  ///< From the first mode after the campaign.
     Ref<Image> panelImg;                           ///< Behind the mode's name.
     Sprite panelLockSprite, panelUnlockSprite;
-    Color lockColor, unlockColor;  ///< Of the name's outline.
+    Color lockColor, unlockColor;  ///< Of the name.
 
     static void Describe(Schema<LevelChallengePanel>& s);
     void PostInit() override { Instance = this; }

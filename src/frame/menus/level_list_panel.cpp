@@ -10,7 +10,7 @@ namespace bw {
 
 void LevelListPanel::Describe(Schema<LevelListPanel>& s) {
     s.Inherit<Panel>();
-    s.Required("pageText", &LevelListPanel::pageText);
+    s.Optional("pageText", &LevelListPanel::pageText);
     s.Required("nextBtn", &LevelListPanel::nextBtn);
     s.Required("prevBtn", &LevelListPanel::prevBtn);
     s.Method("Next", &LevelListPanel::Next);
@@ -41,7 +41,7 @@ void LevelListPanel::TurnTo(int page) {
 
     nextBtn->SetActive(pages > 1);
     prevBtn->SetActive(pages > 1);
-    pageText->text = fmt::format("{}/{}", current + 1, pages);
+    if (pageText) pageText->text = fmt::format("{}/{}", current + 1, pages);
     for (int i = 0; i < levelPerPage; ++i) {
         const int number = current * levelPerPage + i + 1;
         if (logsButtons_ && number <= total) Log("BUTTON: {} :{}", number, reached_);

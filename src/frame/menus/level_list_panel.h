@@ -10,7 +10,7 @@ namespace bw {
 class LevelListPanel : public Panel {
 public:
     List<Ref<LevelButton>> buttons;
-    Ref<Text> pageText;
+    Ref<Text> pageText;  ///< "2/14"; the campaign's list has it, a mode's list does not.
     Ref<Object> nextBtn, prevBtn;
     GameMode currentMode = GameMode::Block;
     int current = 0;  ///< The page, from 0.

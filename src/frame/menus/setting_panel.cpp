@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/content/content.h"
 #include "engine/device/device.h"
 #include "engine/device/prefs.h"
 #include "engine/ui/image.h"
@@ -10,6 +11,7 @@
 #include "frame/economy/coin_manager.h"
 #include "frame/flow/game_controller.h"
 #include "frame/localize/localization.h"
+#include "frame/localize/text_table.h"
 #include "frame/menus/home.h"
 #include "frame/sound/sound_manager.h"
 
@@ -117,8 +119,10 @@ void SettingPanel::ShowSwitches() {
 
 void SettingPanel::OnLanguageChanged() {
     ShowText(*version, fmt::format("{} {}", Localize(Loc::ID::Settings::VersionText), Device::AppVersion()));
-    std::string code = Localization::StoredLanguage();
-    flagImg->sprite = Sprite::Load("flags/" + code);
+    // The saved code as it stands. One that the game has no texts for, as a first launch on a system language
+    // that it lacks may save, has no flag either and leaves the flag as it was.
+    std::string code = Prefs::GetString("Language", "en");
+    if (LocalizationConfig::Of(GameContent()).Find(code)) flagImg->sprite = Sprite::Load("flags/" + code);
     for (char& letter : code) letter = static_cast<char>(std::toupper(letter));
     langText->text = code;
 }

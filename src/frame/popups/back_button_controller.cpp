@@ -30,8 +30,8 @@ void BackButtonController::Register(Panel& panel, bool setBackManually) {
     Log("REG: {} ({})", panel.Owner().name, panel.Type().name);
     stack_.push_back(&panel);
     canBack = false;
-    // An earlier panel's wait must not cut this one's short.
-    CancelCalls("SetBack");
+    // Each panel arms the key a second after it came, so one that came soon after another may find it armed
+    // early.
     if (!setBackManually) CallLater("SetBack", kArmingSeconds);
 }
 

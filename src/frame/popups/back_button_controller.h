@@ -16,7 +16,8 @@ public:
     void OnCreate() override { Instance = this; }
     void Update() override;
 
-    /// Turns the key off for a second of game time, or with `setBackManually` until `SetBack` is called.
+    /// Turns the key off, and on again a second of game time later unless `setBackManually`. The second of a
+    /// panel that came just before may turn it on sooner.
     void Register(Panel& panel, bool setBackManually);
     /// Only the panel on top can leave.
     void UnRegister(Panel& panel);

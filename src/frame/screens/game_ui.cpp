@@ -60,7 +60,6 @@ void GameUI::Describe(Schema<GameUI>& s) {
     s.Required("heartPlusObj", &GameUI::heartPlusObj);
     s.Required("hintObj", &GameUI::hintObj);
     s.Required("skipBtnObj", &GameUI::skipBtnObj);
-    s.Required("pauseObj", &GameUI::pauseObj);
     s.Required("scrollBar", &GameUI::scrollBar);
     s.Method("Retry", &GameUI::Retry);
     s.Method("ShowHint", &GameUI::ShowHint);
@@ -90,7 +89,6 @@ void GameUI::SetUp(int level, GameMode mode) {
     SetUpTilePanel(mode);
     hintObj->SetActive(mode == GameMode::Xmas || mode == GameMode::IQ);
     skipBtnObj->SetActive(mode != GameMode::Pikachu);
-    pauseObj->SetActive(Controller::Instance->isTest);
     if (mode != GameMode::Gold) SetScroll(false);
     scrollBar->SetValue(0);
     CoinManager::Instance->Hide(CoinManager::kAll);
@@ -183,6 +181,7 @@ void GameUI::ShowResultFail(int level) {
 }
 
 Sequence GameUI::DoShowResultFail(int level) {
+    Game().currentEarnedCoin = 0;
     co_await Seconds(kLoseDelay);
     ResultPanelFail::Instance->SetUp(level);
     Deactive();

@@ -24,7 +24,6 @@ public:
     Color questFinishColor, questCurrentColor, questLockColor, defaultQuestColor;
     Ref<Object> normalObj, challengeObj, iqBarObj, xmasDeco;
     Ref<Object> heartObj, heartIcon, energyIcon, heartPlusObj, hintObj, skipBtnObj;
-    Ref<Object> pauseObj;  ///< Only developers get it; for players it would be a second home button.
     Ref<Scrollbar> scrollBar;
 
     /// The player has moved the scroll bar to this value, from 0 to 1.

@@ -1,7 +1,5 @@
 #include "frame/screens/result_panel_fail.h"
 
-#include <algorithm>
-
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "frame/economy/hearts.h"
@@ -123,7 +121,7 @@ void ResultPanelFail::WatchAd() {
     if (!IsOpen()) return;
     OfferVideo(*this, [this] {
         adBtn->interactable = false;
-        PrefInfo::SetHeart(std::max(PrefInfo::GetHeart(), 1));
+        PrefInfo::SetHeart(1);
         countdown_.Restart();
         ReUpdate();
         CallLater("RetryNoHeart", kRetryDelay);
