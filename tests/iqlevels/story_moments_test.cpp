@@ -24,5 +24,27 @@ TEST_F(StoryMoments, AThingTakenAgainOnItsWayBackEndsInTheCart) {
     EXPECT_LT(Distance(FindObject("Sweet")->Position(), FindObject("Bottom")->Position()), 1e-3f);
 }
 
+// A release under the hint is not heard, so the peel still counts as held; another finger takes it up again,
+// also one that the phone tells apart from the first because a third is down.
+TEST_F(StoryMoments, ThePeelLetGoUnderTheHintIsTakenUpAgain) {
+    Play(R"(pref int Hint40_Xmas 1
+            level Xmas:40
+            wait 1
+            finger 1 down Banana
+            finger 1 move Banana@0,-0.5
+            tap GameUI/ShowHint
+            until MessagePanel/Ok
+            finger 1 up
+            tap MessagePanel/Ok
+            until hidden MessagePanel
+            finger 3 down 0,2
+            finger 2 down Banana
+            finger 2 move Banana@0.8,0)");
+    const Vec2 before = FindObject("Banana")->Position();
+    Play("finger 2 move Banana@0.8,0\nwait 0.1");
+    EXPECT_GT(FindObject("Banana")->Position().x, before.x + 0.4f);
+    Play("finger 2 up\nfinger 3 up");
+}
+
 }  // namespace
 }  // namespace bw
