@@ -1,5 +1,7 @@
 // The acted stories at the moments between their rules: early results, second taps, odd devices.
 
+#include <algorithm>
+
 #include "iqkit/input/drag_item.h"
 #include "support/teaser_fixture.h"
 
@@ -44,6 +46,19 @@ TEST_F(StoryMoments, ThePeelLetGoUnderTheHintIsTakenUpAgain) {
     Play("finger 2 move Banana@0.8,0\nwait 0.1");
     EXPECT_GT(FindObject("Banana")->Position().x, before.x + 0.4f);
     Play("finger 2 up\nfinger 3 up");
+}
+
+// A shake with nobody held loses, and the detector stays on: later shakes are still seen, though the story
+// stands still.
+TEST_F(StoryMoments, AShakeWithoutHoldingLeavesTheDetectorOn) {
+    Play("level IQ:18\nwait 1\nshake\nwait 1");
+    ASSERT_EQ(Results(), "L");
+    const auto lines = static_cast<std::ptrdiff_t>(playtest.log.size());
+    Play("shake\nwait 1");
+    EXPECT_TRUE(std::any_of(playtest.log.begin() + lines, playtest.log.end(), [](const std::string& line) {
+        return line.find("Shake event detected") != std::string::npos;
+    }));
+    EXPECT_EQ(Results(), "L");
 }
 
 }  // namespace
