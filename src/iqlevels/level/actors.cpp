@@ -49,7 +49,7 @@ void stickmanAnimation59::OnLoad() {
 // clang-format off
 //       Class                        Fields       Play  Win   Lose
 BW_ACTOR(StickmanAnimationControlLv1, Lv1Actor,    Loop, Once, Once);
-BW_ACTOR(StickAnimation2,             Actor,       Loop, Once, Loop);
+BW_ACTOR(StickAnimation2,             LoggedActor, Loop, Once, Loop);
 BW_ACTOR(SecurityAnimation2,          Actor,       None, Once, Loop);
 BW_ACTOR(Dad4,                        Actor,       Loop, Loop, Loop);
 BW_ACTOR(son4,                        Actor,       Loop, Loop, Loop);

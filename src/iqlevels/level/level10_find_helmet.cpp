@@ -91,7 +91,7 @@ public:
 private:
     static constexpr float kReach = 1;
 
-    bool AcceptsPress() const override { return levelScript->canPlay; }
+    bool AcceptsPress() const override { return levelScript->canPlay && !levelScript->didWin; }
     bool Follows() const override { return !isOpening_ && CanPlay(); }
 
     // Behind a closed gate, such as during the opening or the flight, any drop puts it in its place.

@@ -1,3 +1,4 @@
+#include "iqkit/input/shake.h"
 #include "iqlevels/level/story_level.h"
 
 namespace bw {
@@ -63,8 +64,10 @@ private:
         robber->SetPosition(robberPosition->Position());
     }
 
+    // A loss leaves the detector on; only the win switches it off.
     void OnShake() override {
         canPlay = false;
+        if (!stickman->isHolding()) Shake::instance->Check();
         Judge(stickman->isHolding());
     }
 };

@@ -82,6 +82,13 @@ public:
         if (CanPlay()) StoryDragItem::OnPointerRelease(pointer);
     }
 
+    /// A finger that takes it up again holds it from then on, also while the one whose release went unheard
+    /// is still counted as holding it.
+    void OnPointerPress(const Pointer& pointer) override {
+        if (isBeingHeld() && AcceptsPress()) LetGo();
+        StoryDragItem::OnPointerPress(pointer);
+    }
+
 private:
     bool AcceptsPress() const override { return levelScript->canPlay && canTouch_; }
 

@@ -153,10 +153,13 @@ Sequence TreeScriptLv1::FallOnHim(bool yields) {
     constexpr float kFallSeconds = 0.4f;
     if (yields && !canRoll_) co_return;
     Log("Here");
-    for (float elapsed = 0; elapsed < kFallSeconds; elapsed += Time::Delta()) {
+    // The frame whose time completes the fall both turns the tree and gives the loss.
+    for (float elapsed = 0;;) {
         if (yields && !canRoll_) co_return;
         Log("Came here {}", elapsed);
         TurnToward(kOnHimDegrees, elapsed);
+        elapsed += Time::Delta();
+        if (elapsed >= kFallSeconds) break;
         co_await NextFrame();
     }
     StopRoll();

@@ -1,3 +1,4 @@
+#include "iqkit/input/shake.h"
 #include "iqlevels/level/story_items.h"
 
 namespace bw {
@@ -15,7 +16,11 @@ public:
     static void Describe(Schema<Level26>& s) { DescribeWithLead(s); }
 
 private:
-    void OnShake() override { StartSequence(WaitWin()); }
+    // Once on, the detector stays on: nothing in this story switches it off.
+    void OnShake() override {
+        Shake::instance->Check();
+        StartSequence(WaitWin());
+    }
 };
 BW_COMPONENT(Level26);
 

@@ -37,6 +37,10 @@ BW_COMPONENT(Level31);
 
 /// Hands the number in.
 class Level31_Button : public HostedTapItem<Level31> {
+public:
+    Level31_Button() : HostedTapItem(Ripple::None) {}
+
+private:
     void OnTap() override { levelS->Check(); }
 };
 BW_COMPONENT(Level31_Button);

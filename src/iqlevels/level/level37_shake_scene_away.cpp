@@ -1,4 +1,5 @@
 #include "engine/render/sprite_renderer.h"
+#include "iqkit/input/shake.h"
 #include "iqlevels/level/story_level.h"
 
 namespace bw {
@@ -28,8 +29,15 @@ private:
         StoryLevel::SetUp();
     }
 
-    void OnShake() override { StartSequence(WaitWin()); }
-    void OnWin() override { StartSequence(FadeAndZoom()); }
+    // The detector stays on until the win itself, which comes once the phone is at rest.
+    void OnShake() override {
+        Shake::instance->Check();
+        StartSequence(WaitWin());
+    }
+    void OnWin() override {
+        Shake::instance->StopCheck();
+        StartSequence(FadeAndZoom());
+    }
 
     Sequence FadeAndZoom() {
         winBG->Owner().SetActive(true);

@@ -9,6 +9,9 @@ public:
         : ShakeLevel(
               {.startWait = 0.3f, .winWait = 1, .win = Settles::Nothing, .actsLose = false, .loseWait = 0}) {}
     static void Describe(Schema<Level38>& s) { DescribeWithLead(s); }
+    /// Leaves the shake detector as it is: only a level that binds `Check` asks it, and then by its own
+    /// means.
+    void StartLevel() override { StoryLevel::StartLevel(); }
     void Update() override {}
 
 private:
@@ -32,10 +35,7 @@ public:
         s.Method("Win", &item38::Win);
     }
 
-    void Win() {
-        LetGo();
-        GlideTo(*desPos, kGlideSeconds);
-    }
+    void Win() { GlideTo(*desPos, kGlideSeconds); }
 
 private:
     static constexpr float kGlideSeconds = 0.5f;

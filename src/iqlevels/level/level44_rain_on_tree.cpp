@@ -26,7 +26,7 @@ public:
 private:
     static constexpr float kReach = 0.3f;
 
-    bool AcceptsPress() const override { return levelScript->canPlay; }
+    bool AcceptsPress() const override { return levelScript->canPlay && !levelScript->didWin; }
     bool Follows() const override { return levelScript->canPlay && CanPlay(); }
 
     void OnDrop() override {

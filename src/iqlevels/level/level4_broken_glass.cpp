@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody.h"
 #include "frame/view/black_screen_effect.h"
+#include "iqkit/input/shake.h"
 #include "iqlevels/level/story_items.h"
 
 namespace bw {
@@ -23,6 +24,8 @@ public:
     }
 
     void Start() override {}
+    /// The shake detector is switched on only when the answers show, not with the question.
+    void StartLevel() override { StoryLevel::StartLevel(); }
 
     Sequence StartIE() override {
         co_await Seconds(kQuestionWait);
@@ -41,6 +44,7 @@ private:
     void OnOpen() override {
         btn1->SetActive(true);
         btn2->SetActive(true);
+        Shake::instance->Check();
     }
 };
 BW_COMPONENT(Level4);
@@ -129,6 +133,7 @@ private:
             rock->SetPosition(Swung(rock->Position(), rockSP->Position(), elapsed / kEaseSeconds));
             co_await EndOfFrame();
         }
+        rock->SetPosition(rockSP->Position());
         rock->SetActive(false);
         glass->StartAnimation();
         co_await Seconds(kShockSeconds);

@@ -74,7 +74,7 @@ class submitButton56 : public StoryTapItem<Level56, Taps::Always> {
     void OnTap() override {
         Log("OK");
         levelScript->Check();
-        if (const Ref<Animator> animator = GetComponent<Animator>()) animator->Restart("open");
+        if (const Ref<Animator> animator = GetComponent<Animator>()) animator->Play("open");
     }
 };
 BW_COMPONENT(submitButton56);

@@ -57,7 +57,7 @@ private:
 
     Sequence Flash() {
         key->right = true;
-        GetComponent<Animator>()->Restart("on");
+        GetComponent<Animator>()->Play("on");
         levelScript->PreWin();
         canFlash_ = false;
         co_await Seconds(kRechargeSeconds);

@@ -58,8 +58,8 @@ public:
 private:
     bool AcceptsPress() const override { return canClick_ && StoryTapItem::AcceptsPress(); }
 
+    // Taken again on its way back, it heads for the cart while that glide runs out, and ends in the cart.
     void OnTap() override {
-        StopSequences();  // It may still be on its way back.
         isSelected_ = !isSelected_;
         StartSequence(isSelected_ ? GoIn() : GoBack());
     }

@@ -24,7 +24,7 @@ public:
     }
 
     void LateUpdate() override {
-        if (!fingers_.Update() || !CanPlay() || levelS->didWin) return;
+        if (!fingers_.Update() || !CanPlay()) return;
         TapEffect::On(fingers_.First().world);
         TapEffect::On(fingers_.Second().world);
         if (!fingers_.Moved() || fingers_.SpreadPixels() < kSpreadPixels) return;

@@ -6,8 +6,15 @@ namespace bw {
 /// An actor without a rig: the states "idle" and "win" of its own animator.
 class StickmanAnimation76 : public Component {
 public:
-    void Play() const { GetComponent<Animator>()->Play("idle"); }
-    void Win() const { GetComponent<Animator>()->Play("win"); }
+    static void Describe(Schema<StickmanAnimation76>& s) {
+        s.Method("Play", &StickmanAnimation76::Play);
+        s.Method("Win", &StickmanAnimation76::Win);
+        s.Method("Lose", &StickmanAnimation76::Lose);
+    }
+
+    void Play() { GetComponent<Animator>()->Play("idle"); }
+    void Win() { GetComponent<Animator>()->Play("win"); }
+    void Lose() {}  ///< It has no state for a loss.
 };
 BW_COMPONENT(StickmanAnimation76);
 

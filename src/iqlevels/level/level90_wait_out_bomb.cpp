@@ -27,7 +27,7 @@ public:
     }
 
     void Update() override {
-        if (!CanPlay() || didWin) return;
+        if (!CanPlay()) return;
         timeCount -= Time::Delta();
         const int seconds = static_cast<int>(timeCount);
         textIme->text = "00:0" + std::to_string(seconds);
