@@ -2,6 +2,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/world_text.h"
 #include "engine/ui/canvas_extensions.h"
+#include "engine/ui/scrollbar.h"
 #include "frame/screens/game_ui.h"
 #include "frame/view/camera_shake.h"
 #include "pinpull/characters/character.h"
@@ -102,9 +103,12 @@ dynamic:
   - {use: coins, at: [0, 6.5], amount: 4}
   - {use: pin, name: upper, from: [1.5, 6], to: [-2.5, 6]}
   - {use: pin, from: [1.5, 2], to: [-2.5, 2]})");
+    const Scrollbar& bar = *GameUI::Instance->scrollBar;
     EXPECT_LT(CameraHeight(), 1);
-    Play("wait 3");
-    EXPECT_NEAR(CameraHeight(), 5, 0.05f);
+    // After the pan up to the top of the scroll range the camera follows the gold, also higher up.
+    Play("wait 4");
+    EXPECT_NEAR(CameraHeight(), 6.2f, 0.1f);
+    EXPECT_EQ(bar.Value(), 0);
     Again();
     EXPECT_EQ(CameraHeight(), 5);
     const Canvas& hud = *Canvas::Of(GameUI::Instance->Owner());
@@ -115,6 +119,12 @@ dynamic:
     EXPECT_NEAR(CameraHeight(), 0, 0.05f);
     Play("wait 1.5\ntap upper\nwait 2.5");
     EXPECT_NEAR(CameraHeight(), 2.2f, 0.1f);
+    EXPECT_NEAR(bar.Value(), 1 - 2.2f / 5, 0.02f);
+    // Following moved the handle but not the player's scroll: holding the handle still takes the camera back
+    // to where the player left it.
+    Play("finger 1 down Handle\nwait 1.5");
+    EXPECT_NEAR(CameraHeight(), 0, 0.05f);
+    Play("finger 1 up");
 
     Play("level Block:1");
     playtest.Tick();

@@ -40,6 +40,7 @@ void GoldMap::SetUp(int number) {
     autoScrollTimer_ = 0;
     TallMap::SetUp(number);
     chest = dynamicContent->GetComponentInChildren<WeightChest>();
+    scrollRange_ = target->Position().y;
     scrollable_ = Top() >= kScrollingHeight;
     GameUI::Instance->SetScroll(scrollable_);
     if (scrollable_) OpenAt(target->LocalPosition());
@@ -50,7 +51,7 @@ void GoldMap::Update() {
     if (IsPanning()) {
         Pan(Top());
     } else if (GameUI::Instance->GetTouch()) {
-        StepCamera(Top() * (1 - scrollValue_));
+        StepCamera(scrollRange_ * (1 - scrollValue_));
         autoScrollTimer_ = kLingerSeconds;
     } else if (autoScrollTimer_ > 0) {
         autoScrollTimer_ -= Time::Delta();
@@ -60,10 +61,11 @@ void GoldMap::Update() {
 }
 
 void GoldMap::Follow() {
-    const float height = Clamp(followTarget->LocalPosition().y, 0.f, Top());
+    // The camera goes wherever the gold goes, also above the scroll range; the bar only shows where it is,
+    // and the player's last scroll stays where it was.
+    const float height = std::max(followTarget->LocalPosition().y, 0.f);
     StepCamera(height);
-    scrollValue_ = 1 - height / Top();
-    GameUI::Instance->SetScrollValueWithoutNotify(scrollValue_);
+    GameUI::Instance->SetScrollValueWithoutNotify(1 - height / scrollRange_);
 }
 
 void GoldMap::Finish() {

@@ -10,7 +10,7 @@ class WeightChest;
 /// down, and the display's scroll bar lets the player look around.
 class GoldMap : public TallMap {
 public:
-    Ref<Object> target;        ///< The camera's highest place. Below 3.65 the level does not scroll.
+    Ref<Object> target;        ///< The top of the scroll range. Below 3.65 the level does not scroll.
     Ref<Object> followTarget;  ///< A heap of coins puts its last one here.
     Ref<WeightChest> chest;
 
@@ -31,7 +31,8 @@ private:
     Sequence DoGlideHome();
 
     bool scrollable_ = false;
-    float scrollValue_ = 0;      ///< 0 at the top, 1 at the foot.
+    float scrollRange_ = 1;      ///< The height of `target` at set-up: where scroll value 0 puts the camera.
+    float scrollValue_ = 0;      ///< The player's last scroll: 0 at the top, 1 at the foot.
     float autoScrollTimer_ = 0;  ///< Seconds until the camera goes back to the gold.
 };
 
