@@ -46,20 +46,18 @@ dynamic:
   - {use: goblin, name: G, at: [1, -3.45]}
   - {use: spider, name: S, at: [3, -3.45]}
   - {use: gold_goblin, name: N, at: [5, -3.45]})");
-    // Low strikes the side 0.2 above the feet, High 0.45 above them: the margins count from the feet.
-    enum class Way { Above, Low, High, Trigger };
+    enum class Way { Above, Beside, Trigger };
     const struct {
         const char* tag;
         float impulse;
         Way way;
         std::string dead;
     } cases[] = {
-        {"Saw", 0.1f, Way::Low, "HPGSN"},         {"Saw", 1, Way::Trigger, "HPGSN"},
+        {"Saw", 0.1f, Way::Beside, "HPGSN"},      {"Saw", 1, Way::Trigger, "HPGSN"},
         {"ToxicCloud", 0.1f, Way::Above, "HPGN"}, {"FrostCloud", 0.1f, Way::Above, "HPGSN"},
         {"Magma", 1, Way::Trigger, "HCN"},        {"Rock", 1.5f, Way::Above, ""},
         {"Weight", 3, Way::Above, "G"},           {"Rock", 4.3f, Way::Above, "PGS"},
-        {"Rock", 6, Way::Above, "HPGSN"},         {"Rock", 12, Way::Low, "GSN"},
-        {"Rock", 12, Way::High, "HPGSN"},
+        {"Rock", 6, Way::Above, "HPGSN"},         {"Rock", 12, Way::Beside, ""},
     };
     for (const auto& [tag, impulse, way, dead] : cases) {
         Retry();
@@ -68,10 +66,10 @@ dynamic:
         for (const char letter : all) {
             const Character& victim = Who({&letter, 1});
             const Rect body = victim.GetComponent<Collider>()->Bounds();
-            const bool beside = way == Way::Low || way == Way::High;
-            const Vec2 from = beside ? body.min + Vec2{-0.15f, way == Way::Low ? 0.2f : 0.45f}
-                                     : Vec2{body.Centre().x, body.max.y + 0.15f};
-            Throw(tag, impulse / 2, from, beside ? Vec2{6, 0} : Vec2{0, -2}, way == Way::Trigger);
+            const bool beside = way == Way::Beside;
+            const Vec2 from =
+                beside ? body.min + Vec2{-0.15f, 0.2f} : Vec2{body.Centre().x, body.max.y + 0.15f};
+            Throw(tag, impulse / 2, from, beside ? Vec2{2, 0} : Vec2{0, -2}, way == Way::Trigger);
         }
         Play("wait 0.3");
         std::string died;

@@ -17,7 +17,7 @@ namespace {
 constexpr float kCorpseMass = 10;
 constexpr float kSawVolume = 0.8f;
 constexpr float kThudImpulse = 9;
-constexpr float kThudHeight = 0.1f;  ///< A contact higher than this above the feet is no landing.
+constexpr float kThudHeight = 0.1f;  ///< A contact higher than this above the middle is no landing.
 constexpr float kReboundSpeed = 0.5f;
 constexpr float kThudGap = 0.6f;
 
@@ -51,6 +51,11 @@ Vec2 Character::Centre() const {
     return Owner().ToWorld().Point({0, centreHeight});
 }
 
+Vec2 CentreOf(const Object& object) {
+    const Ref<Character> character = object.GetComponent<Character>();
+    return character ? character->Centre() : object.Position();
+}
+
 float Character::Facing() const {
     return -Sign(Owner().LocalScale().x);
 }
@@ -69,7 +74,7 @@ void Character::PlayLooped(std::string_view clip) {
 }
 
 void Character::PlayEffect(int type) const {
-    EffectManager::Instance->Get(type)->Active(Position());
+    EffectManager::Instance->Get(type)->Active(Centre());
 }
 
 void Character::DressForMode() {
@@ -136,14 +141,14 @@ bool Character::SufferCrush(const std::optional<Crush>& crush, const Collision& 
     const float impulse =
         Hazards().weighsFirstContact ? collision.points.front().normalImpulse : collision.MaxImpulse();
     if (!crush || impulse < crush->impulse) return false;
-    if (collision.points.front().point.y <= Position().y + crush->margin) return false;
+    if (collision.points.front().point.y <= Centre().y + crush->margin) return false;
     SoundManager::Instance->PlaySFX(SFX::bodydropchest, crush->volume);
     Die2();
     return isDead;
 }
 
 void Character::CheckGround(const Collision& collision) {
-    const bool isUnderfoot = collision.points.front().point.y < Position().y + kThudHeight;
+    const bool isUnderfoot = collision.points.front().point.y < Centre().y + kThudHeight;
     if (isUnderfoot && collision.MaxImpulse() >= kThudImpulse) Thud();
 }
 

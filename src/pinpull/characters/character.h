@@ -19,8 +19,7 @@ inline constexpr Vec2 kExplosionMarker{-99, 0};
 
 /// Anyone in a pin-pull level who can be killed. Traps, hazards and enemies know only this class.
 ///
-/// The object's origin is at the feet and its art faces left. What falls on it, what it lands on and how near
-/// it is to its goal are measured from the feet; its eyes look out from above its `Centre`.
+/// The object's origin is at the feet and its art faces left; the rules measure from `Centre`.
 class Character : public LevelActor {
 public:
     /// How long a blow takes to fell its victim, in seconds: the attacker's swing.
@@ -94,5 +93,8 @@ private:
     bool SufferCrush(const std::optional<Crush>& crush, const Collision& collision);
     void Thud();
 };
+
+/// Where the rules take an object to be: a character's middle, or else its origin.
+Vec2 CentreOf(const Object& object);
 
 }  // namespace bw

@@ -11,7 +11,7 @@ inline constexpr float kSmokeVolume = 0.3f;
 /// When a falling thing kills whoever it lands on.
 struct Crush {
     float impulse;  ///< The least that does it.
-    float margin;   ///< It must strike more than this above the victim's feet.
+    float margin;   ///< It must strike more than this above the victim's middle.
     float volume;   ///< Of the thump.
 };
 

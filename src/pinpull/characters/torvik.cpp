@@ -157,7 +157,7 @@ bool Torvik::TrackFall() {
 }
 
 bool Torvik::Pursue() {
-    const Vec2 way = target_->Position() - Position();
+    const Vec2 way = CentreOf(*target_) - Centre();
     const bool isUnderfoot = -way.y > kUnderfoot.y && std::abs(way.x) < kUnderfoot.x;
     // He runs on through a heap after the coin that he made for, but need not paw at the wall behind it.
     if (isUnderfoot || (!target_->IsActive() && IsHopDue())) {
@@ -213,7 +213,7 @@ Sequence Torvik::DoKillOther(Ref<Character> other, std::string lastAnim) {
 
     co_await Seconds(kDuelRecoverySeconds);
     if (isDead) co_return;  // A corpse neither turns nor plays.
-    if (target_) FaceTowards(target_->Position());
+    if (target_) FaceTowards(CentreOf(*target_));
     if (IsSated() || totalCoin > kAlmostWinningCoins) {
         PlayLooped("win");
     } else if (lastAnim.find("run") != std::string::npos) {

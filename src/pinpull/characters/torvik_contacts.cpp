@@ -15,7 +15,7 @@ constexpr float kChestCheerChance = 0.8f;
 constexpr float kBombFuseSeconds = 1;
 constexpr float kHopDelayAfterChest = 1;
 
-/// A sword that strikes him harder than this, and higher above his feet, runs him through.
+/// A sword that strikes him harder than this, and higher above his middle, runs him through.
 constexpr float kSwordImpulse = 2;
 constexpr float kSwordMargin = 0.4f;
 constexpr float kStabVolume = 0.5f;
@@ -107,7 +107,7 @@ void Torvik::OpenChest() {
 
 void Torvik::MeetSword(const Collision& collision) {
     if (collision.MaxImpulse() > kSwordImpulse &&
-        collision.points.front().point.y > Position().y + kSwordMargin) {
+        collision.points.front().point.y > Centre().y + kSwordMargin) {
         SoundManager::Instance->PlaySFX(slashSFX, kStabVolume);
         return Die2();
     }

@@ -42,7 +42,7 @@ bool TreasureSeeker::TakeCoin(Object& coin) {
 
 void TreasureSeeker::SetOffFor(const SightSweep::Sighting& sighting, float speed) {
     target_ = sighting.object;
-    speed_ = speed * Normalized(target_->Position() - sighting.origin).x;
+    speed_ = speed * Normalized(CentreOf(*target_) - sighting.origin).x;
     Face(speed_);
 }
 
@@ -64,7 +64,7 @@ Sequence TreasureSeeker::DoKillByFakeChest(Ref<TreasureChest> chest, float fuse)
     chest->Owner().SetActive(false);
     Die2();
     for (const int effect : {kEffectBlast, kEffectBlastSmoke}) {
-        EffectManager::Instance->Get(effect)->Active(chest->Position());
+        EffectManager::Instance->Get(effect)->Active(chest->Centre());
     }
     SoundManager::Instance->PlaySFX(fakeChestSFX, kBlastVolume);
 }

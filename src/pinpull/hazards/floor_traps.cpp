@@ -42,7 +42,7 @@ private:
             co_await NextFrame();
         }
         if (const Ref<Spider> spider = victim.As<Spider>()) spider->instantKill = true;
-        victim->Kill(victim->Position());
+        victim->Kill(victim->Centre());
     }
 
     bool isActivated_ = false;
