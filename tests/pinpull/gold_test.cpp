@@ -51,6 +51,20 @@ TEST_F(GoldTest, TheChestNeedsEveryCoinAndEveryLumpOfOre) {
     EXPECT_NEAR(Thing("Hero").Position().x, -1.1f, 0.05f);
 }
 
+TEST_F(GoldTest, ABombThatFallsIntoTheChestBreaksIt) {
+    // A gentle drop: the chest's mouth sets it off, and the blast starts inside the counter.
+    OpenGold(std::string(kShaft) + R"(dynamic:
+  - {use: hero, at: [-1.7, -3.45]}
+  - {use: gold_chest}
+  - {use: coins, at: [0, 2], amount: 12}
+  - {use: pin, from: [-0.7, 1], to: [2.5, 1]}
+  - {use: bomb, at: [0, -1.3]})");
+    Play("wait 2.5");
+    EXPECT_FALSE(Thing("Bomb").IsActive());
+    EXPECT_TRUE(Part<WeightChest>("GoldChest").isDead);
+    EXPECT_EQ(Results(), "L");
+}
+
 TEST_F(GoldTest, OnlyTheFourthBrokenCoinOfOneAttemptLoses) {
     OpenGold(std::string(kShaft) + R"(dynamic:
   - {use: gold_chest}

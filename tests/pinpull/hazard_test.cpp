@@ -79,6 +79,17 @@ TEST_F(HazardTest, ABlastReachesOnlyWhatIsNearAndInPlainSight) {
     EXPECT_GT(Thing("Rock").Position().y, -1.5f);
 }
 
+TEST_F(HazardTest, ATriggerAreaOnItsLayersShieldsFromABlast) {
+    Open(R"(dynamic:
+  - {use: bomb, at: [0, -1.5]}
+  - {use: breaker, at: [0.45, -3.1]}
+  - {use: goblin, each: [{name: open, at: [-0.8, -3.45]}, {name: shielded, at: [0.8, -3.45]}]})");
+    Play("wait 1.5");
+    EXPECT_FALSE(Thing("Bomb").IsActive());
+    EXPECT_TRUE(IsDead("open"));
+    EXPECT_FALSE(IsDead("shielded"));
+}
+
 TEST_F(HazardTest, LavaRuinsTheSwordAndLosesTheLevel) {
     Open("dynamic: [{use: sword, at: [0, -3.3]}, {use: lava, DropCount: 12}]");
     Play("wait 3");

@@ -105,17 +105,14 @@ private:
         }
     }
 
-    /// The first thing that each ray meets, ray by ray, clockwise from straight up. The step is added up
-    /// in single precision, which leaves a last ray just short of a full turn. Trigger areas are no cover.
+    /// The first thing that each ray meets, trigger areas included, ray by ray, clockwise from straight up.
+    /// The step is added up in single precision, which leaves a last ray just short of a full turn.
     List<Ref<Collider>> Exposed() const {
         List<Ref<Collider>> exposed;
         for (float angle = 0; angle < kFullTurn; angle += kRayStep) {
             const Vec2 direction{std::sin(angle), std::cos(angle)};
-            for (const RaycastHit& hit : Physics::RaycastAll(Position(), direction, distance, mask)) {
-                if (hit.collider->IsTrigger() && !IsChestDetector(hit.collider->Owner())) continue;
+            if (const RaycastHit hit = Physics::Raycast(Position(), direction, distance, mask))
                 exposed.push_back(hit.collider);
-                break;
-            }
         }
         return exposed;
     }

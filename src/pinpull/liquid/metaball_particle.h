@@ -20,7 +20,6 @@ public:
 
     // Set by the emitter.
     Ref<Runnel_Spawner> SpawnerParent;
-    float sizeRank = 0;  ///< From -1 for its smallest drop to 1 for its largest.
     float LifeTime = -1;
     Vec2 Velocity_Limiter_X;  ///< The least and the greatest.
     Vec2 Velocity_Limiter_Y;

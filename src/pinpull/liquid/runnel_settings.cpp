@@ -31,7 +31,6 @@ void Runnel_Spawner::Describe(Schema<Runnel_Spawner>& s) {
     s.Optional("DynamicChanges", &Self::DynamicChanges);
     s.Optional("size", &Self::size).Min(0.01f);
     s.Optional("ColliderSize", &Self::ColliderSize).Min(0.01f);
-    s.Optional("SizeSpread", &Self::SizeSpread).Range(0, 0.5f);
     s.Optional("PhysicMat", &Self::PhysicMat);
     s.Optional("LinearDrag", &Self::LinearDrag).Min(0);
     s.Optional("AngularDrag", &Self::AngularDrag).Min(0);

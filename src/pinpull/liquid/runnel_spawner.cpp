@@ -8,8 +8,6 @@ namespace bw {
 namespace {
 
 constexpr float kClusterRadius = 0.2f;
-/// Its multiples spread evenly between whole numbers, however many are taken.
-constexpr float kGoldenRatio = 1.618034f;
 constexpr float kFirstRockDelay = 0.1f;
 constexpr float kLastRockDelay = 1;
 
@@ -70,9 +68,7 @@ void Runnel_Spawner::SetupParticles() {
         drop.SpawnerParent = nullptr;
         drop.SetActive(false);
         drop.SpawnerParent = this;
-        drop.sizeRank = 2 * std::fmod(static_cast<float>(i) * kGoldenRatio, 1.f) - 1;
         object->SetLocalScale(size);
-        object->SetLocalAngle(0);
         object->GetComponent<Drawable>()->color = FillColor;
     }
     if (RunnelEmissionType == EmissionType::ParticleSystem) DropsUsed = 0;
@@ -155,7 +151,7 @@ void Runnel_Spawner::ApplyProperties(MetaballParticleClass& drop) {
     body.SetFreezeRotation(FreezeRotation);
     CircleCollider& circle = *drop.GetComponent<CircleCollider>();
     circle.SetMaterial(PhysicMat);
-    circle.SetRadius(ColliderSize * (1 + SizeSpread * drop.sizeRank));
+    circle.SetRadius(ColliderSize);
 }
 
 Sequence Runnel_Spawner::UpdateQuietParticleProperties() {

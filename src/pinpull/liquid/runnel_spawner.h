@@ -40,9 +40,6 @@ public:
     bool DynamicChanges = true;  ///< Applies these to every drop that is poured.
     float size = 0.45f;          ///< Their scale.
     float ColliderSize = 1.5f;   ///< Their radius before that scale.
-    /// The share by which their radii differ either way. Equal drops lock into a lattice that keeps a heap
-    /// standing; unequal ones level out.
-    float SizeSpread = 0;
     std::optional<PhysicsMaterial> PhysicMat;
     float LinearDrag = 0;
     float AngularDrag = 0;
