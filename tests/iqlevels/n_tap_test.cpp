@@ -147,6 +147,20 @@ TEST_F(NTap, ItemsWithoutTheirHostSaySoAndEndNothing) {
     EXPECT_EQ(Results(), "");
 }
 
+// A pair of the wrong value costs once; the picks are then cleared, so that a hint that opens play again lets
+// the player pick afresh instead of charging every later tap for the same pair.
+TEST_F(NTap, AWrongEqualPairCostsOnceAndIsCleared) {
+    Open("IQ", R"(
+  - {name: Host, N60: {g1: Mark1, g2: Mark2}}
+  - {name: Mark1, at: [2, 2]}
+  - {name: Mark2, at: [2, 3]}
+  - {name: Odd, at: [0, 0], BoxCollider: {size: 0.8}, N60_item: {levelS: Host, val: 5}})");
+    Play("wait 0.5\ntap Odd\ntap Odd\nwait 1\nexpect hidden Mark1\n" OPEN_HINT CLOSE_HINT "tap Odd\nwait 1");
+    EXPECT_EQ(Results(), "L");
+    Play("tap Odd\nwait 1");
+    EXPECT_EQ(Results(), "LL");
+}
+
 TEST_F(NTap, AWrongSumRestartsTheLevelUnlessTheLossWasFinal) {
     Play("pref int Energy 2\nlevel IQ:112\nwait 1");
     const int attempts = Attempts();
