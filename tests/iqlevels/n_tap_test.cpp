@@ -145,6 +145,11 @@ TEST_F(NTap, ItemsWithoutTheirHostSaySoAndEndNothing) {
         "\"N2_Cloud: Null LevelS\"\nshake\nwait 0.5\nexpect log \"N2: IceDad null\"");
     Play("wait 2");
     EXPECT_EQ(Results(), "");
+    // The broken ice is asked for again on every frame of open play, and says each time that it is missing.
+    EXPECT_GT(std::ranges::count_if(
+                  playtest.log,
+                  [](const std::string& line) { return line.find("N2: IceDad null") != std::string::npos; }),
+              10);
 }
 
 // A pair of the wrong value costs once; the picks are then cleared, so that a hint that opens play again lets
