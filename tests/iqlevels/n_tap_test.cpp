@@ -86,6 +86,11 @@ const Attempt kAttempts[] = {
      "twist CaneB 180\nwait 0.4\ndrag CaneB CaneA\nexpect hidden Joined", ""},
     {"AShortPullOpensNothing", "Xmas:25", "pinch Present 1.4 2.1", ""},
     {"ADraggedPresentCanStillBePulled", "Xmas:25", "drag LeftEnd -0.7,1\npinch 0,1 1.4 2.4", "W"},
+    // The end taken first measures from the same gap as the other, so moving its finger a little wins
+    // nothing.
+    {"TheEndTakenFirstNeedsAPullToo", "Xmas:25",
+     "wait 0.5\nfinger 0 down LeftEnd\nfinger 1 down RightEnd\nfinger 0 move -0.99,-2.45 over 0.3\nwait 1",
+     ""},
     {"ASpreadIsMeasuredFromItsOwnBeginning", "IQ:131",
      "pinch Curtain 2 2.5\nwait 0.5\ntap Pig1\nexpect hidden Mark1", ""},
     {"ASecondFingerLandedBesideTheCurtainOpensItAtOnce", "IQ:131",
