@@ -144,6 +144,18 @@ TEST_F(NDrag, ItemsWithoutTheirHostEndNothing) {
     EXPECT_EQ(Results(), "");
 }
 
+// A patch whose host is missing still settles on the eye it was dropped on, and the level goes on.
+TEST_F(NDrag, APatchWithoutItsHostSettlesAndSaysSo) {
+    Open("IQ", R"(
+  - {name: Host, N13: {}}
+  - {name: LeftEye, at: [-1, 1]}
+  - {name: RightEye, at: [1, 1]}
+  - {name: Patch, at: [0, -2], BoxCollider: {size: 0.5}, N27_Item: {DesP: LeftEye, DesP1: RightEye}})");
+    Play("wait 1\ndrag Patch RightEye\nwait 0.5\nexpect log \"N13_item: levelS null\"\nwait 2");
+    EXPECT_NEAR(Distance(FindObject("Patch")->Position(), {1, 1}), 0, 1e-3);
+    EXPECT_EQ(Results(), "");
+}
+
 TEST_F(NDrag, ASnowballGrowsAlikeOnEachAxisAndStopsAtFullSize) {
     Open("IQ", R"(
   - {name: Host, N72: {countAns: 1}}

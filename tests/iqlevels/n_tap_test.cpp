@@ -86,6 +86,11 @@ const Attempt kAttempts[] = {
      "twist CaneB 180\nwait 0.4\ndrag CaneB CaneA\nexpect hidden Joined", ""},
     {"AShortPullOpensNothing", "Xmas:25", "pinch Present 1.4 2.1", ""},
     {"ADraggedPresentCanStillBePulled", "Xmas:25", "drag LeftEnd -0.7,1\npinch 0,1 1.4 2.4", "W"},
+    // The end taken first measures from the same gap as the other, so moving its finger a little wins
+    // nothing.
+    {"TheEndTakenFirstNeedsAPullToo", "Xmas:25",
+     "wait 0.5\nfinger 0 down LeftEnd\nfinger 1 down RightEnd\nfinger 0 move -0.99,-2.45 over 0.3\nwait 1",
+     ""},
     {"ASpreadIsMeasuredFromItsOwnBeginning", "IQ:131",
      "pinch Curtain 2 2.5\nwait 0.5\ntap Pig1\nexpect hidden Mark1", ""},
     {"ASecondFingerLandedBesideTheCurtainOpensItAtOnce", "IQ:131",
@@ -145,6 +150,25 @@ TEST_F(NTap, ItemsWithoutTheirHostSaySoAndEndNothing) {
         "\"N2_Cloud: Null LevelS\"\nshake\nwait 0.5\nexpect log \"N2: IceDad null\"");
     Play("wait 2");
     EXPECT_EQ(Results(), "");
+    // The broken ice is asked for again on every frame of open play, and says each time that it is missing.
+    EXPECT_GT(std::ranges::count_if(
+                  playtest.log,
+                  [](const std::string& line) { return line.find("N2: IceDad null") != std::string::npos; }),
+              10);
+}
+
+// A pair of the wrong value costs once; the picks are then cleared, so that a hint that opens play again lets
+// the player pick afresh instead of charging every later tap for the same pair.
+TEST_F(NTap, AWrongEqualPairCostsOnceAndIsCleared) {
+    Open("IQ", R"(
+  - {name: Host, N60: {g1: Mark1, g2: Mark2}}
+  - {name: Mark1, at: [2, 2]}
+  - {name: Mark2, at: [2, 3]}
+  - {name: Odd, at: [0, 0], BoxCollider: {size: 0.8}, N60_item: {levelS: Host, val: 5}})");
+    Play("wait 0.5\ntap Odd\ntap Odd\nwait 1\nexpect hidden Mark1\n" OPEN_HINT CLOSE_HINT "tap Odd\nwait 1");
+    EXPECT_EQ(Results(), "L");
+    Play("tap Odd\nwait 1");
+    EXPECT_EQ(Results(), "LL");
 }
 
 TEST_F(NTap, AWrongSumRestartsTheLevelUnlessTheLossWasFinal) {

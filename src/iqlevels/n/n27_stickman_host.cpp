@@ -19,14 +19,14 @@ void N27::OnOpen() {
     stickman->Play();
 }
 
-/// Drop it right on either of two spots.
+/// Drop it right on either of two spots. Without a host it still glides there, and says so in the log.
 class N27_Item : public DragItem {
 public:
     Ref<N27> levelS;
     Ref<Object> DesP, DesP1;
 
     static void Describe(Schema<N27_Item>& s) {
-        s.Required("levelS", &N27_Item::levelS);
+        s.Optional("levelS", &N27_Item::levelS);
         s.Required("DesP", &N27_Item::DesP);
         s.Required("DesP1", &N27_Item::DesP1);
     }
@@ -39,6 +39,7 @@ private:
         const Object& target = IsNear(*DesP, kReach) ? *DesP : *DesP1;
         if (!IsNear(target, kReach)) return;
         GlideTo(target, kGlideSeconds);
+        if (!levelS) return LogError("N13_item: levelS null");
         levelS->Win();
     }
 };

@@ -25,7 +25,7 @@ public:
 };
 BW_COMPONENT(N2);
 
-/// Breaks the ice at the first shake.
+/// Breaks the ice at the first shake, and keeps it broken on every frame of open play after that.
 class N2_Add : public Component {
 public:
     Ref<N2> levelS;
@@ -35,8 +35,13 @@ public:
     void Start() override { Shake::instance->Check(); }
 
     void Update() override {
-        if (CanPlay() && Shake::instance->TakeShake()) levelS->PreWin();
+        if (!CanPlay()) return;
+        if (!isShaken_) isShaken_ = Shake::instance->TakeShake();
+        if (isShaken_) levelS->PreWin();
     }
+
+private:
+    bool isShaken_ = false;
 };
 BW_COMPONENT(N2_Add);
 
