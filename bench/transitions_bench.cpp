@@ -14,6 +14,8 @@
 #include "driver/script.h"
 #include "engine/content/content.h"
 #include "frame/flow/controller.h"
+#include "frame/menus/challenge_popups.h"
+#include "frame/screens/result_panel.h"
 #include "platform/folders.h"
 
 namespace bw {
@@ -69,12 +71,15 @@ void Run(Playtest& playtest, const std::string& line) {
 }
 
 /// Every `range`-th level of every mode, from home: the tap that opens it, its win, the result, a retry from
-/// the result, a second win, and the next level. Software drawing at 540x960.
+/// the result, a second win, and the next level. Software drawing at 540x960. A level at or past the last
+/// that its mode lets a player open ends in the popup that says so, whose button leads on to the campaign:
+/// that is its way on, and it has no retry.
 void Transitions(benchmark::State& state) {
     Content content(platform::ContentFolders());
     const std::vector<LevelId> levels = SelectLevels(content, {});
     FrameClock clock;
     int walked = 0;
+    int endsOfMode = 0;              // Walked to the popup at the end of their mode instead of the result.
     std::vector<std::string> stuck;  // Walks that did not get through, said on stderr: a fault of the game.
     for ([[maybe_unused]] auto run : state) {
         for (size_t i = 0; i < levels.size(); i += state.range()) {
@@ -86,8 +91,9 @@ void Transitions(benchmark::State& state) {
             for (const char* mode : {"Block", "Gold", "Halloween", "IQ", "Xmas", "Pikachu"})
                 Run(playtest, fmt::format("pref int TotalUnlockedLevel_{} 10000", mode));
             Run(playtest, "pref int Energy 99");
+            // Launch draws every frame, as the game does, but is timed by a benchmark of its own.
+            playtest.afterTick = [] { Darkroom::Shared().Capture(kScreen); };
             playtest.Boot();
-            Darkroom::Shared().Capture(kScreen);
             playtest.afterTick = [&] { clock.AfterTick(); };
             clock.tickStart = Clock::now();
             clock.Step("home → " + name);
@@ -103,6 +109,24 @@ void Transitions(benchmark::State& state) {
                 clock.Step(name + " played");
                 PlayProof(playtest, Outcome::Win);
                 clock.Step(name + " result");
+                const auto finishPopup = [] {
+                    return FinishChallengePanel::Instance && FinishChallengePanel::Instance->IsOpen();
+                };
+                playtest.WaitUntil(
+                    [&] {
+                        return finishPopup() || (ResultPanel::Instance && ResultPanel::Instance->IsOpen());
+                    },
+                    "the result or the end of the mode");
+                if (finishPopup()) {
+                    Run(playtest, "until FinishChallengePanel/PlayNormalLevel");
+                    clock.Step(name + " on to the campaign");
+                    Run(playtest, "tap FinishChallengePanel/PlayNormalLevel");
+                    Run(playtest, "wait 2.5");
+                    ++walked;
+                    ++endsOfMode;
+                    playtest.afterTick = nullptr;
+                    continue;
+                }
                 Run(playtest, "until ResultPanel/Retry");
                 clock.Step(name + " retry");
                 Run(playtest, "tap ResultPanel/Retry");
@@ -124,6 +148,7 @@ void Transitions(benchmark::State& state) {
     state.SetLabel("worst: " + clock.worstWhere);
     state.counters["levels"] = walked;
     state.counters["not_walked"] = static_cast<double>(stuck.size());
+    state.counters["ends_of_mode"] = endsOfMode;
     state.counters["frames"] = static_cast<double>(clock.frames.size());
     state.counters["median_ms"] = 1000 * clock.frames[clock.frames.size() / 2];
     state.counters["worst_ms"] = 1000 * clock.worst;

@@ -5,6 +5,7 @@
 #include "engine/device/prefs.h"
 #include "engine/input/desktop_phone.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/pictures_ahead.h"
 #include "frame/economy/coin_manager.h"
 #include "frame/economy/heart_panel.h"
 #include "frame/economy/hearts.h"
@@ -20,6 +21,8 @@
 #include "frame/save/pref_info.h"
 #include "frame/save/progress.h"
 #include "frame/screens/game_ui.h"
+#include "frame/screens/result_panel.h"
+#include "frame/screens/result_panel_fail.h"
 #include "frame/service_hub.h"
 #include "frame/sound/sound_manager.h"
 #include "frame/view/back_ground_manager.h"
@@ -135,6 +138,18 @@ void GameController::FinishLevel() {
     if (!ShowMilestone()) GameUI::Instance->ShowResult(currentLevel, currentEarnedCoin);
     sound.StopMusic();
     Services().LogEvent("FINISHLEVEL_" + Padded(currentLevel));
+    MakeAheadWhatFollows();
+}
+
+void GameController::MakeAheadWhatFollows() {
+    if (ResultPanel::Instance) MakePicturesAhead(&ResultPanel::Instance->Owner());
+    // A random next level is drawn only when the player asks for it, and the last has none after it.
+    const bool randomNext = currentMode == GameMode::Block && isRandom && SettingPanel::IsRandom();
+    if (randomNext || currentLevel >= levelManager->GetTotalLevel(currentMode)) return;
+    if (const Ref<LevelMap> next = levelManager->PreloadAhead(currentLevel + 1, currentMode))
+        MakePicturesAhead(&next->Owner());
+    if (currentMode == GameMode::Block && BackGroundManager::Instance)
+        BackGroundManager::Instance->MakeAheadForCampaignLevel(currentLevel + 1);
 }
 
 void GameController::QuickSkip() {
@@ -167,6 +182,7 @@ void GameController::GameOver() {
         SpendEnergy();
     } else {
         EndInDefeat();
+        if (ResultPanelFail::Instance) MakePicturesAhead(&ResultPanelFail::Instance->Owner());
         GameUI::Instance->ShowResultFail(currentLevel);
     }
 }
