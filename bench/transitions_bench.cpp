@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 
 #include <fmt/core.h>
 
@@ -27,6 +28,9 @@ constexpr double kBudget = 1.0 / 30;
 // still meets every picture that is rasterised late, since that is paid on the frame that draws it.
 constexpr int kCloseTicks = 150;
 constexpr int kSparseEvery = 6;
+// A tap, and the level that it sets up, lie within the first frames after the step that makes it.
+constexpr int kFramesOfATap = 10;
+constexpr double kTapBudget = 0.020;
 
 using Clock = std::chrono::steady_clock;
 
@@ -43,10 +47,29 @@ struct FrameClock {
     std::vector<double> frames;
     double worst = 0;
     std::string worstWhere;
+    /// Of each kind of tap (on home, on retry, on next): the worst of its first frames, and how many taps
+    /// had one over budget.
+    std::map<std::string, double> worstTap;
+    std::map<std::string, int> tapsOverBudget;
+    std::string tap;
+    int tapFrames = 0;
+    double thisTap = 0;
 
-    void Step(std::string at) {
+    /// `tapKind`, when the step begins with a tap.
+    void Step(std::string at, std::string tapKind = {}) {
+        EndTap();
         where = std::move(at);
         closeTicks = kCloseTicks;
+        tap = std::move(tapKind);
+        tapFrames = tap.empty() ? 0 : kFramesOfATap;
+    }
+
+    void EndTap() {
+        if (tap.empty()) return;
+        worstTap[tap] = std::max(worstTap[tap], thisTap);
+        tapsOverBudget[tap] += thisTap > kTapBudget ? 1 : 0;
+        tap.clear();
+        thisTap = 0;
     }
 
     void AfterTick() {
@@ -57,6 +80,10 @@ struct FrameClock {
             Darkroom::Shared().Capture(kScreen);
             const double frame = tick + Since(drawStart);
             frames.push_back(frame);
+            if (tapFrames > 0) {
+                --tapFrames;
+                thisTap = std::max(thisTap, frame);
+            }
             if (frame > worst) {
                 worst = frame;
                 worstWhere = where;
@@ -96,7 +123,7 @@ void Transitions(benchmark::State& state) {
             playtest.Boot();
             playtest.afterTick = [&] { clock.AfterTick(); };
             clock.tickStart = Clock::now();
-            clock.Step("home → " + name);
+            clock.Step("home → " + name, "tap_on_home");
             // A tap on the level: the sequence starts behind the fading cover.
             // A teaser that the fresh save has not unlocked yet opens as a picked level does.
             if (!Controller::Instance->PlayChallenge(level.number, level.mode) &&
@@ -119,7 +146,7 @@ void Transitions(benchmark::State& state) {
                     "the result or the end of the mode");
                 if (finishPopup()) {
                     Run(playtest, "until FinishChallengePanel/PlayNormalLevel");
-                    clock.Step(name + " on to the campaign");
+                    clock.Step(name + " on to the campaign", "next");
                     Run(playtest, "tap FinishChallengePanel/PlayNormalLevel");
                     Run(playtest, "wait 2.5");
                     ++walked;
@@ -128,12 +155,12 @@ void Transitions(benchmark::State& state) {
                     continue;
                 }
                 Run(playtest, "until ResultPanel/Retry");
-                clock.Step(name + " retry");
+                clock.Step(name + " retry", "retry");
                 Run(playtest, "tap ResultPanel/Retry");
                 Run(playtest, "wait 2");
                 PlayProof(playtest, Outcome::Win);
                 Run(playtest, "until ResultPanel/Next");
-                clock.Step(name + " next");
+                clock.Step(name + " next", "next");
                 Run(playtest, "tap ResultPanel/Next");
                 Run(playtest, "wait 2.5");
                 ++walked;
@@ -152,6 +179,11 @@ void Transitions(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(clock.frames.size());
     state.counters["median_ms"] = 1000 * clock.frames[clock.frames.size() / 2];
     state.counters["worst_ms"] = 1000 * clock.worst;
+    clock.EndTap();
+    for (const auto& [tap, worst] : clock.worstTap) {
+        state.counters[tap + "_worst_ms"] = 1000 * worst;
+        state.counters[tap + "_over_20ms"] = clock.tapsOverBudget[tap];
+    }
     state.counters["frames_over_33ms"] =
         static_cast<double>(clock.frames.end() - std::ranges::upper_bound(clock.frames, kBudget));
 }
