@@ -9,6 +9,7 @@
 #include "frame/effects/effect_manager.h"
 #include "frame/flow/game_controller.h"
 #include "frame/launch_options.h"
+#include "frame/links.h"
 #include "frame/localize/localization.h"
 #include "frame/menus/challenge_popups.h"
 #include "frame/menus/home.h"
@@ -89,6 +90,9 @@ Sequence Controller::DoStartUp() {
     if (EffectManager::Instance) MakePicturesAhead(&EffectManager::Instance->Owner(), true);
     co_await Seconds(kOverlaySeconds);
     SetUpHome();
+    // While the home screen stands: what the pools hold, that levels throw about.
+    for (const Ref<ILevelPool>& pool : FindComponents<ILevelPool>(Hidden::Include))
+        MakePicturesAhead(&pool.As<Component>()->Owner(), true);
     if (const std::optional<LevelId> level = LevelId::Parse(GetSystem<LaunchOptions>().level))
         OpenLevelNow(level->number, level->mode);
     co_await NextFrame();
