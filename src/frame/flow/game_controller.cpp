@@ -144,12 +144,16 @@ void GameController::FinishLevel() {
 void GameController::MakeAheadWhatFollows() {
     if (ResultPanel::Instance) MakePicturesAhead(&ResultPanel::Instance->Owner());
     // A random next level is drawn only when the player asks for it, and the last has none after it.
+    if (currentLevel >= levelManager->GetTotalLevel(currentMode)) return;
+    // Once the campaign is over, the level that the next button deals is dealt now, so that it can be made
+    // ready too; it is kept until that button is pressed.
     const bool randomNext = currentMode == GameMode::Block && isRandom && SettingPanel::IsRandom();
-    if (randomNext || currentLevel >= levelManager->GetTotalLevel(currentMode)) return;
-    if (const Ref<LevelMap> next = levelManager->PreloadAhead(currentLevel + 1, currentMode))
-        MakePicturesAhead(&next->Owner());
+    if (randomNext && !dealtNext_) dealtNext_ = RandomCampaignLevel();
+    const int next = randomNext ? *dealtNext_ : currentLevel + 1;
+    if (const Ref<LevelMap> map = levelManager->PreloadAhead(next, currentMode))
+        MakePicturesAhead(&map->Owner());
     if (currentMode == GameMode::Block && BackGroundManager::Instance)
-        BackGroundManager::Instance->MakeAheadForCampaignLevel(currentLevel + 1);
+        BackGroundManager::Instance->MakeAheadForCampaignLevel(next);
 }
 
 void GameController::QuickSkip() {
@@ -254,7 +258,8 @@ void GameController::NextLevel() {
         RandomLevelPanel::Instance->SetUp();
         Close();
     } else if (inCampaign && isRandom && SettingPanel::IsRandom()) {
-        SetUp(RandomCampaignLevel(), currentMode);
+        const std::optional<int> dealt = std::exchange(dealtNext_, std::nullopt);
+        SetUp(dealt ? *dealt : RandomCampaignLevel(), currentMode);
     } else if (inCampaign && currentLevel == Prefs::GetInt("level_show_rate", kDefaultRatingLevel) &&
                !RatePanel::HasRated()) {
         interlude_ = StartSequence(DoShowRate());
