@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <map>
 
 #include <fmt/core.h>
@@ -15,6 +16,7 @@
 #include "driver/script.h"
 #include "engine/content/content.h"
 #include "frame/flow/controller.h"
+#include "frame/flow/game_controller.h"
 #include "frame/menus/challenge_popups.h"
 #include "frame/screens/result_panel.h"
 #include "platform/folders.h"
@@ -28,11 +30,21 @@ constexpr double kBudget = 1.0 / 30;
 // still meets every picture that is rasterised late, since that is paid on the frame that draws it.
 constexpr int kCloseTicks = 150;
 constexpr int kSparseEvery = 6;
-// A tap, and the level that it sets up, lie within the first frames after the step that makes it.
-constexpr int kFramesOfATap = 10;
+// What a tap is timed by: the frame in which the level is set up (for home, the frame of the tap, which
+// starts the level behind the cover) and the one after it, which shows the level.
+constexpr int kFramesOfATap = 2;
 constexpr double kTapBudget = 0.020;
 
 using Clock = std::chrono::steady_clock;
+
+/// The most memory that the process has held.
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
 
 double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -54,6 +66,7 @@ struct FrameClock {
     std::string tap;
     int tapFrames = 0;
     double thisTap = 0;
+    int playCountAtTap = 0;
 
     /// `tapKind`, when the step begins with a tap.
     void Step(std::string at, std::string tapKind = {}) {
@@ -62,6 +75,7 @@ struct FrameClock {
         closeTicks = kCloseTicks;
         tap = std::move(tapKind);
         tapFrames = tap.empty() ? 0 : kFramesOfATap;
+        playCountAtTap = tap == "tap_on_home" ? -1 : GameController::Instance->playCount;
     }
 
     void EndTap() {
@@ -80,7 +94,8 @@ struct FrameClock {
             Darkroom::Shared().Capture(kScreen);
             const double frame = tick + Since(drawStart);
             frames.push_back(frame);
-            if (tapFrames > 0) {
+            if (tapFrames > 0 &&
+                (playCountAtTap < 0 || GameController::Instance->playCount != playCountAtTap)) {
                 --tapFrames;
                 thisTap = std::max(thisTap, frame);
             }
@@ -177,6 +192,7 @@ void Transitions(benchmark::State& state) {
     state.counters["not_walked"] = static_cast<double>(stuck.size());
     state.counters["ends_of_mode"] = endsOfMode;
     state.counters["frames"] = static_cast<double>(clock.frames.size());
+    state.counters["peak_MB"] = PeakMegabytes();
     state.counters["median_ms"] = 1000 * clock.frames[clock.frames.size() / 2];
     state.counters["worst_ms"] = 1000 * clock.worst;
     clock.EndTap();
