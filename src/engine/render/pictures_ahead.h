@@ -15,7 +15,8 @@ class SpriteRenderer;
 /// Where the game says which pictures it is about to show, so that the renderer makes them on its worker
 /// threads in the meantime: a level loaded hidden, a panel before it opens, a backdrop before it changes.
 /// The next frame that is drawn takes the requests and paints them without drawing, at the window's size, to
-/// learn which pictures at which sizes they need. Without a renderer the requests are dropped.
+/// learn which pictures at which sizes they need. Without a renderer nobody takes them, and beyond 64 the
+/// oldest go.
 class PicturesAhead : public System {
 public:
     struct Request {
