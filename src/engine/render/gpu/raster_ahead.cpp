@@ -84,11 +84,6 @@ void RasterAhead::Finish() {
     done_.wait(lock, [&] { return queue_.empty() && busy_.empty(); });
 }
 
-size_t RasterAhead::HeldBytes() {
-    const std::lock_guard lock(mutex_);
-    return heldBytes_;
-}
-
 void RasterAhead::Work() {
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
     std::unique_lock lock(mutex_);

@@ -46,7 +46,6 @@ public:
 
     /// Taken so far that were ready, or were being made and awaited.
     int TakenCount() const { return taken_; }
-    size_t HeldBytes();
 
 private:
     struct Job {
