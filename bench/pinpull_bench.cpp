@@ -4,6 +4,8 @@
 #include "driver/proof.h"
 #include "engine/content/content.h"
 #include "engine/physics/physics_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/quad_renderer.h"
 #include "frame/flow/game_controller.h"
 #include "pinpull/liquid/compositors.h"
 #include "pinpull/liquid/runnel_spawner.h"
@@ -108,6 +110,14 @@ void LiquidSurface(benchmark::State& state) {
         }
     }
     ResizeQuadEffectController::coverWholeView = false;
+    // How much of the view the surface is drawn over, and in how many rectangles.
+    const Rect view = Camera::Main()->ViewRect();
+    const std::vector<Rect> parts =
+        ResizeQuadEffectController::instance->GetComponent<QuadRenderer>()->regions(view);
+    float area = 0;
+    for (const Rect& part : parts) area += part.Size().x * part.Size().y;
+    state.counters["surface_rects"] = static_cast<double>(parts.size());
+    state.counters["surface_share_pct"] = 100 * area / (view.Size().x * view.Size().y);
     const double frames = static_cast<double>(kFrames) * static_cast<double>(state.iterations());
     state.counters["frame_ms"] = 1000 * bounded / frames;
     state.counters["whole_view_frame_ms"] = 1000 * whole / frames;

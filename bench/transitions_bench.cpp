@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <map>
 
 #include <fmt/core.h>
 
@@ -14,6 +16,9 @@
 #include "driver/script.h"
 #include "engine/content/content.h"
 #include "frame/flow/controller.h"
+#include "frame/flow/game_controller.h"
+#include "frame/menus/challenge_popups.h"
+#include "frame/screens/result_panel.h"
 #include "platform/folders.h"
 
 namespace bw {
@@ -25,8 +30,21 @@ constexpr double kBudget = 1.0 / 30;
 // still meets every picture that is rasterised late, since that is paid on the frame that draws it.
 constexpr int kCloseTicks = 150;
 constexpr int kSparseEvery = 6;
+// What a tap is timed by: the frame in which the level is set up (for home, the frame of the tap, which
+// starts the level behind the cover) and the one after it, which shows the level.
+constexpr int kFramesOfATap = 2;
+constexpr double kTapBudget = 0.020;
 
 using Clock = std::chrono::steady_clock;
+
+/// The most memory that the process has held.
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
 
 double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -41,10 +59,31 @@ struct FrameClock {
     std::vector<double> frames;
     double worst = 0;
     std::string worstWhere;
+    /// Of each kind of tap (on home, on retry, on next): the worst of its first frames, and how many taps
+    /// had one over budget.
+    std::map<std::string, double> worstTap;
+    std::map<std::string, int> tapsOverBudget;
+    std::string tap;
+    int tapFrames = 0;
+    double thisTap = 0;
+    int playCountAtTap = 0;
 
-    void Step(std::string at) {
+    /// `tapKind`, when the step begins with a tap.
+    void Step(std::string at, std::string tapKind = {}) {
+        EndTap();
         where = std::move(at);
         closeTicks = kCloseTicks;
+        tap = std::move(tapKind);
+        tapFrames = tap.empty() ? 0 : kFramesOfATap;
+        playCountAtTap = tap == "tap_on_home" ? -1 : GameController::Instance->playCount;
+    }
+
+    void EndTap() {
+        if (tap.empty()) return;
+        worstTap[tap] = std::max(worstTap[tap], thisTap);
+        tapsOverBudget[tap] += thisTap > kTapBudget ? 1 : 0;
+        tap.clear();
+        thisTap = 0;
     }
 
     void AfterTick() {
@@ -55,6 +94,11 @@ struct FrameClock {
             Darkroom::Shared().Capture(kScreen);
             const double frame = tick + Since(drawStart);
             frames.push_back(frame);
+            if (tapFrames > 0 &&
+                (playCountAtTap < 0 || GameController::Instance->playCount != playCountAtTap)) {
+                --tapFrames;
+                thisTap = std::max(thisTap, frame);
+            }
             if (frame > worst) {
                 worst = frame;
                 worstWhere = where;
@@ -69,12 +113,15 @@ void Run(Playtest& playtest, const std::string& line) {
 }
 
 /// Every `range`-th level of every mode, from home: the tap that opens it, its win, the result, a retry from
-/// the result, a second win, and the next level. Software drawing at 540x960.
+/// the result, a second win, and the next level. Software drawing at 540x960. A level at or past the last
+/// that its mode lets a player open ends in the popup that says so, whose button leads on to the campaign:
+/// that is its way on, and it has no retry.
 void Transitions(benchmark::State& state) {
     Content content(platform::ContentFolders());
     const std::vector<LevelId> levels = SelectLevels(content, {});
     FrameClock clock;
     int walked = 0;
+    int endsOfMode = 0;              // Walked to the popup at the end of their mode instead of the result.
     std::vector<std::string> stuck;  // Walks that did not get through, said on stderr: a fault of the game.
     for ([[maybe_unused]] auto run : state) {
         for (size_t i = 0; i < levels.size(); i += state.range()) {
@@ -86,11 +133,12 @@ void Transitions(benchmark::State& state) {
             for (const char* mode : {"Block", "Gold", "Halloween", "IQ", "Xmas", "Pikachu"})
                 Run(playtest, fmt::format("pref int TotalUnlockedLevel_{} 10000", mode));
             Run(playtest, "pref int Energy 99");
+            // Launch draws every frame, as the game does, but is timed by a benchmark of its own.
+            playtest.afterTick = [] { Darkroom::Shared().Capture(kScreen); };
             playtest.Boot();
-            Darkroom::Shared().Capture(kScreen);
             playtest.afterTick = [&] { clock.AfterTick(); };
             clock.tickStart = Clock::now();
-            clock.Step("home → " + name);
+            clock.Step("home → " + name, "tap_on_home");
             // A tap on the level: the sequence starts behind the fading cover.
             // A teaser that the fresh save has not unlocked yet opens as a picked level does.
             if (!Controller::Instance->PlayChallenge(level.number, level.mode) &&
@@ -103,13 +151,31 @@ void Transitions(benchmark::State& state) {
                 clock.Step(name + " played");
                 PlayProof(playtest, Outcome::Win);
                 clock.Step(name + " result");
+                const auto finishPopup = [] {
+                    return FinishChallengePanel::Instance && FinishChallengePanel::Instance->IsOpen();
+                };
+                playtest.WaitUntil(
+                    [&] {
+                        return finishPopup() || (ResultPanel::Instance && ResultPanel::Instance->IsOpen());
+                    },
+                    "the result or the end of the mode");
+                if (finishPopup()) {
+                    Run(playtest, "until FinishChallengePanel/PlayNormalLevel");
+                    clock.Step(name + " on to the campaign", "next");
+                    Run(playtest, "tap FinishChallengePanel/PlayNormalLevel");
+                    Run(playtest, "wait 2.5");
+                    ++walked;
+                    ++endsOfMode;
+                    playtest.afterTick = nullptr;
+                    continue;
+                }
                 Run(playtest, "until ResultPanel/Retry");
-                clock.Step(name + " retry");
+                clock.Step(name + " retry", "retry");
                 Run(playtest, "tap ResultPanel/Retry");
                 Run(playtest, "wait 2");
                 PlayProof(playtest, Outcome::Win);
                 Run(playtest, "until ResultPanel/Next");
-                clock.Step(name + " next");
+                clock.Step(name + " next", "next");
                 Run(playtest, "tap ResultPanel/Next");
                 Run(playtest, "wait 2.5");
                 ++walked;
@@ -124,9 +190,16 @@ void Transitions(benchmark::State& state) {
     state.SetLabel("worst: " + clock.worstWhere);
     state.counters["levels"] = walked;
     state.counters["not_walked"] = static_cast<double>(stuck.size());
+    state.counters["ends_of_mode"] = endsOfMode;
     state.counters["frames"] = static_cast<double>(clock.frames.size());
+    state.counters["peak_MB"] = PeakMegabytes();
     state.counters["median_ms"] = 1000 * clock.frames[clock.frames.size() / 2];
     state.counters["worst_ms"] = 1000 * clock.worst;
+    clock.EndTap();
+    for (const auto& [tap, worst] : clock.worstTap) {
+        state.counters[tap + "_worst_ms"] = 1000 * worst;
+        state.counters[tap + "_over_20ms"] = clock.tapsOverBudget[tap];
+    }
     state.counters["frames_over_33ms"] =
         static_cast<double>(clock.frames.end() - std::ranges::upper_bound(clock.frames, kBudget));
 }

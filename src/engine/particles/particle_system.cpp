@@ -242,7 +242,33 @@ float ParticleSystem::Magnification() const {
     return Length(ToSystemSpace().x);
 }
 
+// Every size that a particle can take, in the steps that pictures are made in, at the emitter.
+void ParticleSystem::DrawEverySize(Painter& painter) const {
+    constexpr int kSamples = 16;
+    constexpr float kStep = 1.41421356f;
+    float least = sizeOverLife.At(0), most = least;
+    for (int i = 1; i <= kSamples; ++i) {
+        const float value = sizeOverLife.At(static_cast<float>(i) / kSamples);
+        least = std::min(least, value);
+        most = std::max(most, value);
+    }
+    const float largest = size.high * most;
+    const float smallest = std::max(size.low * least, largest / 64);
+    if (largest <= 0) return;
+    const Affine at = painter.Transform();
+    for (const Sprite& sprite : sprites) {
+        if (!sprite) continue;
+        for (float shown = smallest;; shown = std::min(shown * kStep, largest)) {
+            const float scale = shown / sprite.Size().x;
+            painter.SetTransform(at * Affine::FromPose({}, 0, {scale, scale}));
+            painter.DrawSprite(sprite);
+            if (shown >= largest) break;
+        }
+    }
+}
+
 void ParticleSystem::Draw(Painter& painter) const {
+    if (painter.LooksAhead()) return DrawEverySize(painter);
     const Affine toWorld = space == ParticleSpace::Local ? painter.Transform() : Affine();
     for (const Particle& particle : particles_) {
         if (!particle.sprite) continue;

@@ -87,6 +87,7 @@ public:
     void OnDisable() override;
 
 private:
+    void DrawEverySize(Painter& painter) const;
     /// In the system's space.
     struct Particle {
         Vec2 position;

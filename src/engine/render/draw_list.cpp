@@ -6,6 +6,17 @@ namespace bw {
 
 DrawList::DrawList() {
     Gather(SceneRoot(), 0);
+    Sort();
+}
+
+DrawList::DrawList(const Object& root, bool inactiveToo) {
+    float z = 0;
+    for (Ref<Object> parent = root.Parent(); parent; parent = parent->Parent()) z += parent->LocalZ();
+    GatherHidden(root, z, inactiveToo);
+    Sort();
+}
+
+void DrawList::Sort() {
     const auto behind = [](const Item& a, const Item& b) {
         return a.order != b.order ? a.order < b.order : a.z > b.z;
     };
@@ -26,6 +37,29 @@ void DrawList::Gather(const Object& object, float z) {
     }
     for (const Drawable* drawable : own_) Add(*drawable, z);
     for (int i = 0; i < object.ChildCount(); ++i) Gather(*object.Child(i), z);
+}
+
+void DrawList::GatherHidden(const Object& object, float z, bool inactiveToo) {
+    z += object.LocalZ();
+    std::vector<const Drawable*> own;
+    for (const auto& component : object.Components()) {
+        const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+        if (!drawable) continue;
+        if (drawable->ClaimsSubtree()) {
+            own = {drawable};
+            break;
+        }
+        own.push_back(drawable);
+    }
+    for (const Drawable* drawable : own) {
+        if (drawable->IsEnabled())
+            (drawable->IsOverlay() ? overlays : world).push_back({drawable, drawable->sortingOrder, z});
+    }
+    if (own.size() == 1 && own.front()->ClaimsSubtree()) return;
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (const Object& child = *object.Child(i); inactiveToo || child.IsActive())
+            GatherHidden(child, z, inactiveToo);
+    }
 }
 
 void DrawList::Add(const Drawable& drawable, float z) {

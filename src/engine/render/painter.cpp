@@ -50,8 +50,13 @@ float Painter::PixelSize() const {
     return 1 / std::max({kLeastMagnification, Length(state_.toPixels.x), Length(state_.toPixels.y)});
 }
 
+bool Painter::LooksAhead() const {
+    return batch_.dry;
+}
+
 bool Painter::Shows(const Rect& local, Color color) const {
-    if (color.a * state_.tint.a <= 0) return false;
+    // A look ahead meets panels before they fade in.
+    if (!batch_.dry && color.a * state_.tint.a <= 0) return false;
     const Rect bounds = BoundsOf(local, state_.toPixels);
     const Vec2 size = bounds.Size();
     // Written so that a pose that has gone infinite or NaN shows nothing.
@@ -60,7 +65,7 @@ bool Painter::Shows(const Rect& local, Color color) const {
 }
 
 void Painter::DrawTexture(const Texture& texture, const Rect& rect, Color color) {
-    if (!Shows(rect, color)) return;
+    if (batch_.dry || !Shows(rect, color)) return;
     Brush brush(*this, &batch_.textures.Get(texture));
     brush.Quad(rect, kWholeTexture, brush.Ink(color));
     // The caller may change the texture or the material next.
@@ -69,7 +74,7 @@ void Painter::DrawTexture(const Texture& texture, const Rect& rect, Color color)
 
 void Painter::DrawTextureParts(const Texture& texture, const Rect& rect, std::span<const Rect> parts,
                                Color color) {
-    if (parts.empty() || !Shows(rect, color)) return;
+    if (batch_.dry || parts.empty() || !Shows(rect, color)) return;
     Brush brush(*this, &batch_.textures.Get(texture));
     const Pixel ink = brush.Ink(color);
     const Vec2 size = rect.Size();

@@ -81,6 +81,9 @@ public:
     Rect VisibleRect() const;
     /// The local length of one pixel, along the axis that is magnified more.
     float PixelSize() const;
+    /// Painting only to learn which pictures will be needed, for them to be made ahead; nothing shows. A
+    /// drawable whose pictures change size as it plays paints each size it can take then.
+    bool LooksAhead() const;
     /// False when something of that extent and colour could not be seen, and need not be built.
     bool Shows(const Rect& local, Color color = kWhite) const;
 

@@ -9,6 +9,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/geometry.h"
 #include "engine/render/gpu/brush.h"
+#include "engine/render/pictures_ahead.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace bw {
 class Renderer::Frame {
@@ -16,6 +18,7 @@ public:
     /// Null is the window.
     void Draw(GlTexture* screen, Vec2 size) {
         batch.BeginFrame(size);
+        Foresee(size);
         batch.SetTarget(screen);
         batch.Clear(kBlack);
 
@@ -33,6 +36,8 @@ public:
         for (const DrawList::Item& item : list.overlays) Paint(*item.drawable, painter);
         batch.Flush();
         batch.stats.rasterised = batch.atlas.AddedCount();
+        batch.stats.madeAhead = batch.atlas.AddedAheadCount();
+        batch.stats.picturesMadeNow = batch.atlas.PicturesMadeNowCount();
         batch.stats.cachedBytes = batch.atlas.Bytes();
     }
 
@@ -55,6 +60,47 @@ public:
     Batch batch;
 
 private:
+    /// Paints what the game is about to show without drawing it, so that the pictures that it needs are
+    /// made on the worker threads before a frame shows them.
+    void Foresee(Vec2 size) {
+        auto* ahead = static_cast<PicturesAhead*>(FindSystem(typeid(PicturesAhead)));
+        if (!ahead) return;
+        const std::vector<PicturesAhead::Request> requests = ahead->Take();
+        if (requests.empty()) return;
+        batch.dry = batch.atlas.foreseeing = true;
+        const List<Ref<Camera>> cameras = Camera::All();
+        for (const PicturesAhead::Request& request : requests) {
+            if (SpriteRenderer* drawable = request.drawable) {
+                // Only for this painting, which changes nothing else, and put back at once.
+                Sprite own = std::exchange(drawable->sprite, request.sprite);
+                ForeseeTree(drawable->Owner(), false, cameras, size);
+                drawable->sprite = own;
+            } else if (const Object* root = request.root) {
+                ForeseeTree(*root, request.inactiveToo, cameras, size);
+            }
+        }
+        batch.dry = batch.atlas.foreseeing = false;
+        batch.atlas.PrepareSparePage();
+    }
+
+    void ForeseeTree(const Object& root, bool inactiveToo, const List<Ref<Camera>>& cameras, Vec2 size) {
+        const DrawList list(root, inactiveToo);
+        for (int i = 0; i < cameras.Count(); ++i) {
+            const Camera& camera = *cameras[i];
+            const Vec2 target = camera.targetTexture ? batch.textures.SizeOf(camera.targetTexture, size)
+                                : camera.onPicture   ? TextureStore::Whole(size * camera.pictureShare)
+                                                     : size;
+            Painter painter(batch, target);
+            painter.SetView(camera.WorldToPixels(target));
+            for (const DrawList::Item& item : list.world) {
+                if (camera.cullingMask.Has(item.drawable->Owner().Layer())) Paint(*item.drawable, painter);
+            }
+        }
+        Painter painter(batch, size);
+        for (const DrawList::Item& item : list.overlays) Paint(*item.drawable, painter);
+        batch.Flush();
+    }
+
     void DrawDirectly(const Camera& camera, const DrawList& list, GlTexture* target) {
         batch.SetTarget(target);
         // The screen is never translucent, whatever the colour says.
@@ -126,6 +172,10 @@ std::string Renderer::ShaderError(const Material& material) {
 
 void Renderer::DropCaches() {
     frame_->batch.atlas.Clear();
+}
+
+void Renderer::FinishPicturesAhead() {
+    frame_->batch.atlas.ahead.Finish();
 }
 
 const RenderStats& Renderer::Stats() const {

@@ -14,8 +14,10 @@ class Material;
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
-    int rasterised = 0;      ///< Pictures and words that were not in the cache.
-    size_t cachedBytes = 0;  ///< Of the textures that hold those.
+    int rasterised = 0;       ///< Pictures and words that were not in the cache.
+    int madeAhead = 0;        ///< Of those, the pictures that the worker threads had made,
+    int picturesMadeNow = 0;  ///< and the pictures that had to be made on the spot.
+    size_t cachedBytes = 0;   ///< Of the textures that hold those.
 };
 
 /// Draws the current world: every camera, then the overlays. It changes nothing in the world and may serve
@@ -35,6 +37,8 @@ public:
     std::string ShaderError(const Material& material);
     /// Frees the cached pictures, for when memory is short.
     void DropCaches();
+    /// Waits until the pictures asked for ahead are made.
+    void FinishPicturesAhead();
 
     const RenderStats& Stats() const;
 

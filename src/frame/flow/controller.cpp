@@ -4,9 +4,12 @@
 #include <array>
 
 #include "engine/device/prefs.h"
+#include "engine/render/pictures_ahead.h"
 #include "engine/ui/ui_group.h"
+#include "frame/effects/effect_manager.h"
 #include "frame/flow/game_controller.h"
 #include "frame/launch_options.h"
+#include "frame/links.h"
 #include "frame/localize/localization.h"
 #include "frame/menus/challenge_popups.h"
 #include "frame/menus/home.h"
@@ -81,8 +84,15 @@ Sequence Controller::DoStartUp() {
     // The mode names are looked up as they are shown, so the frame that the overlay first stands alone is
     // all that is left of filling them in.
     co_await NextFrame();
+    // Made while the overlay stands: the home screen, and the backdrops of the levels it leads to.
+    if (Home::Instance) MakePicturesAhead(&Home::Instance->Owner());
+    if (BackGroundManager::Instance) BackGroundManager::Instance->MakeAheadForLevels();
+    if (EffectManager::Instance) MakePicturesAhead(&EffectManager::Instance->Owner(), true);
     co_await Seconds(kOverlaySeconds);
     SetUpHome();
+    // While the home screen stands: what the pools hold, that levels throw about.
+    for (const Ref<ILevelPool>& pool : FindComponents<ILevelPool>(Hidden::Include))
+        MakePicturesAhead(&pool.As<Component>()->Owner(), true);
     if (const std::optional<LevelId> level = LevelId::Parse(GetSystem<LaunchOptions>().level))
         OpenLevelNow(level->number, level->mode);
     co_await NextFrame();
@@ -113,6 +123,8 @@ bool Controller::PlayChallenge(int level, GameMode mode) {
         GameController::Instance->ReportBrokenLevel();
         return false;
     }
+    // Its pictures are made while the home screen leaves and the cover comes down.
+    MakePicturesAhead(&LevelManager::Instance->Preloaded()->Owner());
 
     if (mode == GameMode::Block || mode == GameMode::Pikachu) {
         BackGroundManager::Instance->SetForCampaignLevel(level);

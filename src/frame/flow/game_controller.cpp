@@ -5,6 +5,7 @@
 #include "engine/device/prefs.h"
 #include "engine/input/desktop_phone.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/pictures_ahead.h"
 #include "frame/economy/coin_manager.h"
 #include "frame/economy/heart_panel.h"
 #include "frame/economy/hearts.h"
@@ -20,6 +21,8 @@
 #include "frame/save/pref_info.h"
 #include "frame/save/progress.h"
 #include "frame/screens/game_ui.h"
+#include "frame/screens/result_panel.h"
+#include "frame/screens/result_panel_fail.h"
 #include "frame/service_hub.h"
 #include "frame/sound/sound_manager.h"
 #include "frame/view/back_ground_manager.h"
@@ -135,6 +138,22 @@ void GameController::FinishLevel() {
     if (!ShowMilestone()) GameUI::Instance->ShowResult(currentLevel, currentEarnedCoin);
     sound.StopMusic();
     Services().LogEvent("FINISHLEVEL_" + Padded(currentLevel));
+    MakeAheadWhatFollows();
+}
+
+void GameController::MakeAheadWhatFollows() {
+    if (ResultPanel::Instance) MakePicturesAhead(&ResultPanel::Instance->Owner());
+    // A random next level is drawn only when the player asks for it, and the last has none after it.
+    if (currentLevel >= levelManager->GetTotalLevel(currentMode)) return;
+    // Once the campaign is over, the level that the next button deals is dealt now, so that it can be made
+    // ready too; it is kept until that button is pressed.
+    const bool randomNext = currentMode == GameMode::Block && isRandom && SettingPanel::IsRandom();
+    if (randomNext && !dealtNext_) dealtNext_ = RandomCampaignLevel();
+    const int next = randomNext ? *dealtNext_ : currentLevel + 1;
+    if (const Ref<LevelMap> map = levelManager->PreloadAhead(next, currentMode))
+        MakePicturesAhead(&map->Owner());
+    if (currentMode == GameMode::Block && BackGroundManager::Instance)
+        BackGroundManager::Instance->MakeAheadForCampaignLevel(next);
 }
 
 void GameController::QuickSkip() {
@@ -167,6 +186,7 @@ void GameController::GameOver() {
         SpendEnergy();
     } else {
         EndInDefeat();
+        if (ResultPanelFail::Instance) MakePicturesAhead(&ResultPanelFail::Instance->Owner());
         GameUI::Instance->ShowResultFail(currentLevel);
     }
 }
@@ -238,7 +258,8 @@ void GameController::NextLevel() {
         RandomLevelPanel::Instance->SetUp();
         Close();
     } else if (inCampaign && isRandom && SettingPanel::IsRandom()) {
-        SetUp(RandomCampaignLevel(), currentMode);
+        const std::optional<int> dealt = std::exchange(dealtNext_, std::nullopt);
+        SetUp(dealt ? *dealt : RandomCampaignLevel(), currentMode);
     } else if (inCampaign && currentLevel == Prefs::GetInt("level_show_rate", kDefaultRatingLevel) &&
                !RatePanel::HasRated()) {
         interlude_ = StartSequence(DoShowRate());

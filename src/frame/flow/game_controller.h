@@ -85,6 +85,11 @@ private:
     void PrepareLevel(int level, GameMode mode);
     void SetScenery(int level, GameMode mode);
     void Earn(bool firstClear);
+    /// Has the pictures of the result screen and of the level that follows made while the win plays out.
+    void MakeAheadWhatFollows();
+
+    /// The random level that the next button will open, once dealt.
+    std::optional<int> dealtNext_;
     /// Shows the popup that takes the result screen's place after this level, if there is one.
     bool ShowMilestone();
     void SpendEnergy();

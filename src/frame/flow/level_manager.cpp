@@ -28,6 +28,15 @@ bool LevelManager::IsCurrent(int level, GameMode mode) const {
 }
 
 bool LevelManager::Preload(int level, GameMode mode) {
+    return Load(level, mode, true);
+}
+
+Ref<LevelMap> LevelManager::PreloadAhead(int level, GameMode mode) {
+    if (IsCurrent(level, mode) || !GameContent().Exists(LevelPath(mode, level))) return nullptr;
+    return Load(level, mode, false) ? preloaded_ : nullptr;
+}
+
+bool LevelManager::Load(int level, GameMode mode, bool report) {
     const std::string path = LevelPath(mode, level);
     if (IsCurrent(level, mode) || (preloaded_ && preloadedPath_ == path)) return true;
     if (preloaded_) Destroy(&preloaded_->Owner());
@@ -41,6 +50,7 @@ bool LevelManager::Preload(int level, GameMode mode) {
             throw ContentError(path + ":1: the root of a level needs a level map");
         }
     } catch (const ContentError& error) {
+        if (!report) return false;
         loadError_ = error.what();
         LogError("{}", loadError_);
         return false;

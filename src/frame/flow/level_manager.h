@@ -30,12 +30,19 @@ public:
     /// `LoadError`, when its file is missing or broken.
     bool Preload(int level, GameMode mode);
     const std::string& LoadError() const { return loadError_; }
+    /// The same for a level that the player may go on to, so that its pictures can be made ahead: a
+    /// missing or broken one is left for `Preload` to report, when it is asked for. The level, or null.
+    Ref<LevelMap> PreloadAhead(int level, GameMode mode);
+    /// The level built out of sight, if any.
+    Ref<LevelMap> Preloaded() const { return preloaded_; }
 
     /// Makes the level the current one and starts an attempt. When it cannot be loaded nothing changes.
     bool SetUp(int level, GameMode mode);
 
 private:
     bool IsCurrent(int level, GameMode mode) const;
+    /// False, with the reason in `LoadError` when `report` is set, if the level cannot be built.
+    bool Load(int level, GameMode mode, bool report);
 
     Ref<LevelMap> preloaded_;
     std::string preloadedPath_;

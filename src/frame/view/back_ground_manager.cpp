@@ -1,11 +1,16 @@
 #include "frame/view/back_ground_manager.h"
 
+#include "engine/render/pictures_ahead.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace bw {
 namespace {
 
 constexpr int kCampaignPictures = 4;
+
+int CampaignPicture(int level) {
+    return (level - 1) / kLevelsPerGroup % kCampaignPictures + 1;
+}
 
 }  // namespace
 
@@ -27,7 +32,16 @@ void BackGroundManager::Set(GameMode mode) {
 }
 
 void BackGroundManager::SetForCampaignLevel(int level) {
-    Set((level - 1) / kLevelsPerGroup % kCampaignPictures + 1);
+    Set(CampaignPicture(level));
+}
+
+void BackGroundManager::MakeAheadForCampaignLevel(int level) {
+    MakePicturesAhead(backGroundImg, bgSprites[CampaignPicture(level)]);
+}
+
+void BackGroundManager::MakeAheadForLevels() {
+    for (int id = kHome + 1; id < bgSprites.Count(); ++id) MakePicturesAhead(backGroundImg, bgSprites[id]);
+    for (const Sprite& sprite : modeSprites) MakePicturesAhead(backGroundImg, sprite);
 }
 
 }  // namespace bw

@@ -25,6 +25,10 @@ public:
     void Set(GameMode mode);
     /// The campaign's pictures take turns, one for each group of levels.
     void SetForCampaignLevel(int level);
+    /// Has the picture that `SetForCampaignLevel` would show made ahead, at the size it will show.
+    void MakeAheadForCampaignLevel(int level);
+    /// The same for every picture that a level can bring: for the home screen, from where any may follow.
+    void MakeAheadForLevels();
 };
 
 }  // namespace bw

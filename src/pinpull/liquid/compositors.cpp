@@ -32,9 +32,9 @@ bool FollowMainCamera(Camera& liquid, Material& material) {
 /// The surface shows only where the field is dense enough at the pixel itself, which is within some drop's
 /// spot; the half-size picture blurs a spot by a texel or two round that, some 0.02 units.
 constexpr float kSurfaceMargin = 0.08f;
-/// The side of the cells that the drawn parts are made of: fine enough to follow the pools' shapes, coarse
-/// enough that they stay a few dozen rectangles.
-constexpr float kSurfaceCell = 0.2f;
+/// The side of the cells that the drawn parts are made of: fine enough to follow the pools' shapes closely,
+/// and still a few dozen rectangles, which cost nothing beside the pixels that they spare.
+constexpr float kSurfaceCell = 0.05f;
 
 /// Where the shown drops' spots lie within the view, with that margin. A picture read upside down shows them
 /// mirrored, unless the device really did hand it over turned, so then both places are drawn.

@@ -55,12 +55,14 @@ void Atlas::BeginFrame() {
         sheets_.erase(victim);
     }
     ++frame_;
-    added_ = 0;
+    added_ = addedAhead_ = madeNow_ = 0;
 }
 
 void Atlas::Clear() {
     entries_.clear();
     sheets_.clear();
+    spare_.clear();
+    ahead.Clear();
 }
 
 const Region* Atlas::Find(uint64_t key) {
@@ -124,8 +126,22 @@ Atlas::Entry Atlas::PlaceAlone(const Bitmap& bitmap, Sampling sampling) {
     return {{.uv = {{0, 0}, {1, 1}}, .opaque = opaque}, &sheet};
 }
 
+void Atlas::PrepareSparePage() {
+    constexpr int kFullEnough = kPageSide / 2;
+    const Sheet* newest = NewestPage();
+    if (!spare_.empty() || (newest && newest->shelves.back().y + newest->shelves.back().height < kFullEnough))
+        return;
+    MakePage(spare_);
+}
+
 Atlas::Sheet& Atlas::AddPage() {
-    Sheet& page = sheets_.emplace_front(kPageSide, kPageSide, Sampling::Smooth);
+    if (spare_.empty()) return MakePage(sheets_);
+    sheets_.splice(sheets_.begin(), spare_);
+    return sheets_.front();
+}
+
+Atlas::Sheet& Atlas::MakePage(std::list<Sheet>& into) {
+    Sheet& page = into.emplace_front(kPageSide, kPageSide, Sampling::Smooth);
     Bitmap white(kWhiteSide, kWhiteSide);
     std::ranges::fill(white.pixels, Pixel{255, 255, 255, 255});
     page.texture.Upload(white);
@@ -150,6 +166,7 @@ Vec2 Atlas::WhiteUv() {
 size_t Atlas::Bytes() const {
     size_t bytes = 0;
     for (const Sheet& sheet : sheets_) bytes += sheet.texture.Bytes();
+    for (const Sheet& sheet : spare_) bytes += sheet.texture.Bytes();
     return bytes;
 }
 

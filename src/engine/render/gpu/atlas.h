@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/render/gpu/gl_texture.h"
+#include "engine/render/gpu/raster_ahead.h"
 
 namespace bw {
 
@@ -26,20 +27,38 @@ class Atlas {
 public:
     static constexpr size_t kBudgetBytes = 96 << 20;
 
+    /// `maker` makes the pictures asked for ahead; by default `Rasterise`.
+    explicit Atlas(RasterAhead::Maker maker = {}) : ahead(std::move(maker)) {}
+
     void BeginFrame();
     void Clear();
 
     /// Null when nothing is cached under the key.
     const Region* Find(uint64_t key);
+    /// The same, for a look ahead: it neither moves the bitmap nor counts as a use.
+    bool Has(uint64_t key) const { return entries_.contains(key); }
     const Region& Add(uint64_t key, const Bitmap& bitmap, Sampling sampling = Sampling::Smooth);
 
     /// A page with a white texel at `WhiteUv`, for plain colour: `current` itself if that is one.
     const GlTexture& PageWithWhite(const GlTexture* current);
     static Vec2 WhiteUv();
 
+    /// Makes the next page now, while the newest is filling up, so that no frame waits to allocate one.
+    void PrepareSparePage();
+
     size_t Bytes() const;
     /// Since the frame began.
     int AddedCount() const { return added_; }
+    /// Of those, the pictures that were made ahead, and those made on the spot.
+    int AddedAheadCount() const { return addedAhead_; }
+    int PicturesMadeNowCount() const { return madeNow_; }
+    void CountAddedAhead() { ++addedAhead_; }
+    void CountMadeNow() { ++madeNow_; }
+
+    /// Pictures made off the main thread, for the frames to come.
+    RasterAhead ahead;
+    /// While set, the rasters that are missing are asked of `ahead` instead of being made.
+    bool foreseeing = false;
 
 private:
     struct Shelf {
@@ -64,6 +83,7 @@ private:
     };
 
     Sheet& AddPage();
+    Sheet& MakePage(std::list<Sheet>& into);
     /// Null before the first.
     Sheet* NewestPage();
     void MoveToNewestPage(Entry& entry);
@@ -71,9 +91,12 @@ private:
     Entry PlaceAlone(const Bitmap& bitmap, Sampling sampling);
 
     std::list<Sheet> sheets_;  ///< The newest first.
+    std::list<Sheet> spare_;   ///< A page made before it was needed, at most one.
     std::unordered_map<uint64_t, Entry> entries_;
     int64_t frame_ = 0;
     int added_ = 0;
+    int addedAhead_ = 0;
+    int madeNow_ = 0;
 };
 
 }  // namespace bw

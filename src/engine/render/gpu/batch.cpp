@@ -58,6 +58,7 @@ void Batch::Clear(Color color) {
 
 void Batch::SetMode(const Mode& mode) {
     static const Material kNone;
+    if (dry) return;
     const GlTexture* texture = mode.texture ? mode.texture : &atlas.PageWithWhite(texture_);
     const Material& material = mode.material ? *mode.material : kNone;
     if (texture == texture_ && material == material_ && mode.opaque == opaque_ && SameClip(mode.clip, clip_))
@@ -70,6 +71,7 @@ void Batch::SetMode(const Mode& mode) {
 }
 
 void Batch::Flush() {
+    if (dry) vertices_.clear();
     if (vertices_.empty()) return;
     const Program& wanted = ProgramFor(material_);
     (wanted.Error().empty() ? wanted : plain_).Use(material_, *texture_, textures);

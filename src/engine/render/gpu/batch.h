@@ -40,6 +40,9 @@ public:
     /// Compiled on first use.
     const Program& ProgramFor(const Material& material);
 
+    /// While set, nothing reaches the GPU: a look ahead paints this way to learn what the frame will need.
+    bool dry = false;
+
     Atlas atlas;
     TextureStore textures;
     RenderStats stats;

@@ -26,11 +26,14 @@ Bitmap Bitmap::FromStraight(const uint8_t* rgba, int width, int height, int pitc
 }
 
 Bitmap Rasterise(const SpriteFile& sprite, int width, int height) {
-    const std::string svg = sprite.SizedSvg(width, height);
+    return RasteriseSvg(sprite.SizedSvg(width, height), sprite.name);
+}
+
+Bitmap RasteriseSvg(const std::string& svg, const std::string& name) {
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     const Surface surface(IMG_LoadSVG_RW(stream));
     SDL_RWclose(stream);
-    if (!surface) throw Fault("cannot rasterise " + sprite.name + ": " + IMG_GetError());
+    if (!surface) throw Fault("cannot rasterise " + name + ": " + IMG_GetError());
     return Bitmap::FromStraight(static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h,
                                 surface->pitch);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -43,5 +44,7 @@ struct Bitmap {
 };
 
 Bitmap Rasterise(const SpriteFile& sprite, int width, int height);
+/// A document with its size in pixels; `name` is for the message of the Fault that it throws.
+Bitmap RasteriseSvg(const std::string& svg, const std::string& name = "a picture");
 
 }  // namespace bw

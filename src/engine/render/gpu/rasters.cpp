@@ -49,6 +49,25 @@ int Whole(float pixels) {
     return std::max(1, static_cast<int>(pixels + 0.5f));
 }
 
+/// What a look ahead paints with: nothing is drawn then.
+const Region kForeseen{.size = {1, 1}};
+
+/// From the cache; else made ahead, or now. A look ahead only asks for it.
+const Region& PictureRaster(Atlas& atlas, uint64_t key, const SpriteFile& file, int width, int height,
+                            Sampling sampling) {
+    if (atlas.foreseeing) {
+        if (!atlas.Has(key)) atlas.ahead.Ask(key, file, width, height);
+        return kForeseen;
+    }
+    if (const Region* cached = atlas.Find(key)) return *cached;
+    if (std::optional<Bitmap> made = atlas.ahead.Take(key)) {
+        atlas.CountAddedAhead();
+        return atlas.Add(key, *made, sampling);
+    }
+    atlas.CountMadeNow();
+    return atlas.Add(key, Rasterise(file, width, height), sampling);
+}
+
 }  // namespace
 
 const Region& SpriteRaster(Atlas& atlas, Sprite sprite, float scale, Vec2 targetSize) {
@@ -62,8 +81,7 @@ const Region& SpriteRaster(Atlas& atlas, Sprite sprite, float scale, Vec2 target
     while (size.x * size.y > maxArea || std::max(size.x, size.y) > kMaxSide) size = natural * SizeOf(--step);
 
     const uint64_t key = KeyOf(Kind::Sprite, {sprite.File()->id, static_cast<uint64_t>(step)});
-    if (const Region* cached = atlas.Find(key)) return *cached;
-    return atlas.Add(key, Rasterise(*sprite.File(), Whole(size.x), Whole(size.y)));
+    return PictureRaster(atlas, key, *sprite.File(), Whole(size.x), Whole(size.y), Sampling::Smooth);
 }
 
 const Region& TileRaster(Atlas& atlas, Sprite sprite, Vec2 pixelSize) {
@@ -72,8 +90,8 @@ const Region& TileRaster(Atlas& atlas, Sprite sprite, Vec2 pixelSize) {
     };
     const unsigned width = side(pixelSize.x), height = side(pixelSize.y);
     const uint64_t key = KeyOf(Kind::Tile, {sprite.File()->id, width, height});
-    if (const Region* cached = atlas.Find(key)) return *cached;
-    return atlas.Add(key, Rasterise(*sprite.File(), width, height), Sampling::Repeat);
+    return PictureRaster(atlas, key, *sprite.File(), static_cast<int>(width), static_cast<int>(height),
+                         Sampling::Repeat);
 }
 
 int RasterEm(float shownEm) {
@@ -85,6 +103,8 @@ const Region& WordRaster(Atlas& atlas, const Typeface& face, const std::string& 
     const auto outlineStep = static_cast<uint64_t>(Clamp01(outline) * kOutlineSteps + 0.5f);
     const uint64_t key =
         KeyOf(Kind::Word, {face.id, std::hash<std::string>()(word), static_cast<uint64_t>(em), outlineStep});
+    // Words are quick to make, and their typeface serves one thread.
+    if (atlas.foreseeing) return kForeseen;
     if (const Region* cached = atlas.Find(key)) return *cached;
     return atlas.Add(key, face.Rasterise(word, em, outlineStep / kOutlineSteps));
 }

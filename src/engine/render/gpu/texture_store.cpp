@@ -11,6 +11,18 @@ int Side(float pixels) {
 
 }  // namespace
 
+Vec2 TextureStore::SizeOf(const Texture& texture, Vec2 screenSize) {
+    if (!texture) return {1, 1};
+    const auto& data = texture.Shared();
+    const Picture& picture = data->picture;
+    if (!picture.rgba.empty()) return Vec2(picture.width, picture.height);
+    return Whole(data->screenShare > 0 ? screenSize * data->screenShare : data->size);
+}
+
+Vec2 TextureStore::Whole(Vec2 size) {
+    return Vec2(Side(size.x), Side(size.y));
+}
+
 void TextureStore::BeginFrame(Vec2 screenSize) {
     screenSize_ = screenSize;
     std::erase_if(entries_, [](const auto& entry) { return entry.first.expired(); });

@@ -15,6 +15,10 @@ public:
 
     /// Made or brought up to date as needed; plain white for an empty one. A new render texture is clear.
     GlTexture& Get(const Texture& texture);
+    /// The size that `Get` would give it on a screen of that size, without making anything.
+    static Vec2 SizeOf(const Texture& texture, Vec2 screenSize);
+    /// Whole pixels, as textures have them.
+    static Vec2 Whole(Vec2 size);
 
 private:
     struct Entry {

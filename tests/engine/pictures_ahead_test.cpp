@@ -1,0 +1,80 @@
+#include "engine/render/pictures_ahead.h"
+
+#include <fmt/ranges.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/gpu/atlas.h"
+#include "engine/render/gpu/rasters.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/render_fixture.h"
+
+namespace bw {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0};
+
+class PicturesAheadTest : public RenderFixture {
+protected:
+    PicturesAheadTest() {
+        content.AddFile("art/flag.svg", R"(<svg width="100" height="100">
+            <rect width="100" height="100" fill="#f00"/><rect width="50" height="50" fill="#0f0"/></svg>)");
+        Build("Camera: {}");
+    }
+};
+
+TEST_F(PicturesAheadTest, WhatAHiddenPartWillShowIsMadeBeforeTheFrameThatShowsIt) {
+    // As a level is loaded out of sight: one picture at the top, one beneath an inactive child, which stays
+    // out of it, and a backdrop that is about to change.
+    const Ref<Object> level = Build(R"(
+        active: false
+        SpriteRenderer: {sprite: flag, size: 4}
+        children: [{name: Later, active: false, SpriteRenderer: {sprite: flag, size: 1}}])");
+    const Ref<SpriteRenderer> backdrop =
+        Build("SpriteRenderer: {sprite: none, drawMode: Cover, sortingOrder: -10}")
+            ->GetComponent<SpriteRenderer>();
+    MakePicturesAhead(level);
+    MakePicturesAhead(backdrop, Sprite::Load("flag"));
+
+    Capture();
+    EXPECT_EQ(renderer.Stats().rasterised, 0) << "a look ahead makes nothing on the frame";
+    EXPECT_FALSE(backdrop->sprite) << "the backdrop keeps its picture until the game changes it";
+    renderer.FinishPicturesAhead();
+
+    level->SetActive(true);
+    backdrop->sprite = Sprite::Load("flag");
+    const Picture shown = Capture();
+    EXPECT_EQ(renderer.Stats().rasterised, 2);
+    EXPECT_EQ(renderer.Stats().madeAhead, 2);
+    EXPECT_THAT(ColorAt(shown, {-1, 1}), LooksLike(kGreen));
+    EXPECT_THAT(ColorAt(shown, {1, -1}), LooksLike(kRed));
+
+    level->Find("Later")->SetActive(true);
+    Capture();
+    EXPECT_EQ(renderer.Stats().rasterised, 1);
+    EXPECT_EQ(renderer.Stats().madeAhead, 0) << "what was inactive was not looked at";
+}
+
+TEST_F(PicturesAheadTest, APictureThatCannotBeMadeAheadIsMadeAsItShowsAndLoggedOnce) {
+    Atlas atlas([](const std::string&) -> Bitmap { throw Fault("out of memory"); });
+    const Sprite flag = Sprite::Load("flag");
+    const Vec2 screen(kWidth, kHeight);
+    for (float scale : {1.f, 2.f}) {
+        atlas.foreseeing = true;
+        SpriteRaster(atlas, flag, scale, screen);
+        atlas.foreseeing = false;
+        atlas.ahead.Finish();
+        const Region& region = SpriteRaster(atlas, flag, scale, screen);
+        EXPECT_TRUE(region.texture);
+        EXPECT_GE(region.size.x, 100 * scale);
+    }
+    EXPECT_EQ(atlas.ahead.TakenCount(), 0);
+    EXPECT_EQ(std::ranges::count_if(log,
+                                    [](const std::string& line) {
+                                        return line.find("flag could not be made ahead") != std::string::npos;
+                                    }),
+              1)
+        << fmt::format("{}", fmt::join(log, "\n"));
+}
+
+}  // namespace
+}  // namespace bw
