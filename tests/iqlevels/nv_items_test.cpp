@@ -98,6 +98,21 @@ TEST_F(NvItems, TheSignTurnsOnFromWhereItStands) {
     EXPECT_NEAR(FindObject("Sign")->Angle(), 45, 1);
 }
 
+// A drop target is measured as the level begins: moving it later leaves the place where it was as the target.
+TEST_F(NvItems, ADropTargetCountsWhereItWasWhenTheLevelBegan) {
+    Open("IQ", R"(
+  - {name: Host, N12: {}}
+  - {use: area, name: Goal, at: [2, 0], size: 1}
+  - {name: Ring, at: [0, -2], BoxCollider: {size: 0.8}, NV35_Item: {levelS: Host, rightArea: Goal, dontMoveToDes: true}}
+)");
+    Play("wait 1");
+    FindObject("Goal")->SetPosition({-2, 0});
+    Play("drag Ring -2,0\nwait 1");
+    EXPECT_EQ(Results(), "");
+    Play("drag Ring 2,0\nwait 1");
+    EXPECT_EQ(Results(), "W");
+}
+
 // An arrow at the foot of the level, below the hint button.
 TEST_F(NvItems, TheArrowAimsAtAFingerOnTheLevelButNotOnTheHintButton) {
     const char* level = R"(
