@@ -98,6 +98,37 @@ TEST_F(NvItems, TheSignTurnsOnFromWhereItStands) {
     EXPECT_NEAR(FindObject("Sign")->Angle(), 45, 1);
 }
 
+// A drop target is measured as the level begins: moving it later leaves the place where it was as the target.
+TEST_F(NvItems, ADropTargetCountsWhereItWasWhenTheLevelBegan) {
+    Open("IQ", R"(
+  - {name: Host, N12: {}}
+  - {use: area, name: Goal, at: [2, 0], size: 1}
+  - {name: Ring, at: [0, -2], BoxCollider: {size: 0.8}, NV35_Item: {levelS: Host, rightArea: Goal, dontMoveToDes: true}}
+)");
+    Play("wait 1");
+    FindObject("Goal")->SetPosition({-2, 0});
+    Play("drag Ring -2,0\nwait 1");
+    EXPECT_EQ(Results(), "");
+    Play("drag Ring 2,0\nwait 1");
+    EXPECT_EQ(Results(), "W");
+}
+
+// An arrow at the foot of the level, below the hint button.
+TEST_F(NvItems, TheArrowAimsAtAFingerOnTheLevelButNotOnTheHintButton) {
+    const char* level = R"(
+  - {name: Host, N12: {}}
+  - {name: Arrow, at: [0, -4.9], NV44_Arrow: {ball: Ball}}
+  - {name: Ball, at: [2, 2], Rigidbody: {gravityScale: 0}, CircleCollider: {radius: 0.4}, NV44_Ball: {body: self, speed: 7}}
+)";
+    Open("IQ", level);
+    Play("wait 1\nfinger 0 down -2,-3\nwait 0.1");
+    EXPECT_GT(DeltaAngle(0, FindObject("Arrow")->Angle()), 30);
+    Play("finger 0 up");
+    Open("IQ", level);
+    Play("wait 1\nfinger 0 down GameUI/ShowHint\nwait 0.3");
+    EXPECT_EQ(DeltaAngle(0, FindObject("Arrow")->Angle()), 0);
+}
+
 TEST_F(NvItems, PaintsOnTopOfEachOtherWinOnlyOnceParted) {
     Play("level IQ:164\nwait 1\ndrag Blue2 Yellow2@-0.65,0\ndrag Blue1 Yellow1\nwait 2");
     EXPECT_EQ(Results(), "");

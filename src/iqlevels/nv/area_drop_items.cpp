@@ -22,12 +22,19 @@ public:
         s.Optional("moveEverywhere", &AreaDropItem::moveEverywhere);
     }
 
+    /// The target is measured once, as the level begins.
+    void Start() override { Measure(); }
+
 protected:
     void OnDrop() override {
-        if (TouchRect(*rightArea, RectForm::Centred).Contains(Position())) return OnPlaced();
+        if (target_.Contains(Position())) return OnPlaced();
         if (!moveEverywhere) GoHome();
     }
     virtual void OnPlaced() = 0;
+    void Measure() { target_ = TouchRect(*rightArea, RectForm::Centred); }
+
+private:
+    Rect target_;
 };
 
 }  // namespace
@@ -105,8 +112,10 @@ public:
         s.Optional("dontMoveToDes", &NV118_ItemMerge::dontMoveToDes);
         s.Method("Check", &NV118_ItemMerge::Check);
     }
+    /// Measures the target afresh, since the level may have moved it.
     void Check() {
         Log("Halo. Check now");
+        Measure();
         AreaDropItem::OnDrop();
     }
 

@@ -85,7 +85,11 @@ public:
         Log("haiz. Ca can cau roi");
         if (!other.HasTag("NV50_Win")) return;
         Owner().SetParent(&other.Owner());
-        if (const Ref<NV_MoveOnUpdateItem> drift = GetComponent<NV_MoveOnUpdateItem>()) drift->Stop();
+        if (const Ref<NV_MoveOnUpdateItem> drift = GetComponent<NV_MoveOnUpdateItem>()) {
+            drift->Stop();
+        } else {
+            LogError("err");
+        }
     }
 };
 BW_COMPONENT(NV155_TouchColliderBeChild);

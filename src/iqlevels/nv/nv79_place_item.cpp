@@ -13,9 +13,13 @@ void NV79_Item::Describe(Schema<NV79_Item>& s) {
     s.Optional("moveEverywhere", &NV79_Item::moveEverywhere);
 }
 
+void NV79_Item::Start() {
+    area_ = TouchRect(*rightArea, RectForm::Centred);
+}
+
 void NV79_Item::OnDrop() {
     constexpr float kGlideSeconds = 0.2f;
-    const bool inside = TouchRect(*rightArea, RectForm::Centred).Contains(Position());
+    const bool inside = area_.Contains(Position());
     if (inside) isRightPos = true;
     if (moveEverywhere) return;
     inside ? GlideTo(rightArea->Owner(), kGlideSeconds) : GoHome();

@@ -14,9 +14,13 @@ public:
     bool isRightPos = false;      ///< It has been put down in the area once; taking it out again keeps it.
 
     static void Describe(Schema<NV79_Item>& s);
+    /// The area is measured once, as the level begins.
+    void Start() override;
 
 private:
     void OnDrop() override;
+
+    Rect area_;
 };
 
 }  // namespace bw

@@ -50,10 +50,11 @@ public:
 
     void Update() override {
         if (!CanPlay()) return;
+        // No floor: a countdown that the level starts below zero shows what is left as it is.
         timeCount -= Time::Delta();
-        const int seconds = std::max(static_cast<int>(timeCount), 0);
+        const int seconds = static_cast<int>(timeCount);
         textIme->text = StopwatchText(seconds);
-        if (seconds == 0 && !std::exchange(hasRunOut_, true)) Lose();
+        if (seconds <= 0 && !std::exchange(hasRunOut_, true)) Lose();
     }
 
     void Check() {

@@ -25,10 +25,13 @@ public:
         if (!GetComponent<SpriteRenderer>()) throw Fault("its object needs a SpriteRenderer");
     }
 
+    /// Its area is measured once, as the level begins.
+    void Start() override { area_ = TouchRect(Owner()); }
+
     void Update() override {
         if (!CanPlay() || Input::Touches().empty()) return;
         const Touch& touch = Input::Touches()[0];
-        const bool inside = TouchRect(Owner()).Contains(touch.world);
+        const bool inside = area_.Contains(touch.world);
         if (!lastP_ && inside) {
             lastP_ = touch.world;
             Log("Hmmmz");
@@ -54,6 +57,7 @@ private:
     virtual void AfterStep(bool /*fingerInside*/) {}
 
     std::optional<Vec2> lastP_;  ///< Where the last step was; empty between rubs.
+    Rect area_;
 };
 
 }  // namespace

@@ -91,7 +91,7 @@ private:
     bool AcceptsPress() const override { return count > 0; }
 
     void OnTap() override {
-        anim->Restart("Tree_Shake");
+        anim->Play("Tree_Shake");
         if (--count == 0) StartSequence(DropFruit());
     }
 
