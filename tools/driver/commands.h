@@ -45,6 +45,7 @@ int RunCommand(const ToolContext& context, const RunOptions& options);
 struct VerifyOptions {
     std::string seeds;       ///< "1-10"; empty for the one seed of the context.
     std::string pace = "1";  ///< One pace, a list, or ranges: see `SelectPaces`.
+    std::string pictures;    ///< Where each failing run leaves a picture of its last moment; empty for none.
 };
 int VerifyCommand(const ToolContext& context, const std::vector<LevelId>& levels,
                   const VerifyOptions& options);

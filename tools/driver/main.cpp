@@ -75,6 +75,10 @@ private:
             "--pace", verify_.pace,
             "Stretches the waits between moves: 1.5, a list such as 1.15,2.2, or 1-3 in steps of "
             "0.1 (1-3/0.25 in others)");
+        verify
+            .add_option("--pictures", verify_.pictures,
+                        "A folder for a picture of each failing run's last moment")
+            ->check(CLI::ExistingDirectory);
 
         Add("survey", "Try the moves of pin-pull levels in other orders", [this](const ToolContext& context) {
             return SurveyCommand(context, Levels(context));

@@ -1,8 +1,10 @@
 #include "driver/verify.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "driver/commands.h"
+#include "driver/darkroom.h"
 #include "driver/gestures.h"
 #include "driver/levels.h"
 #include "driver/workers.h"
@@ -88,18 +90,41 @@ void RequireNothingHangs(Playtest& playtest) {
     }
 }
 
-void VerifyLevel(Content& content, LevelId level, const PlaytestOptions& options, float pace) {
+void VerifyLevel(Content& content, LevelId level, const PlaytestOptions& options, float pace,
+                 const std::string& pictureFolder) {
     const Proof proof = Proof::Of(content, level);
     const std::pair<const char*, void (*)(Playtest&, const Proof&)> trials[] = {
         {"", Win}, {"", LoseAndRetry}, {"left alone: ", LeaveAlone}};
-    for (const auto& [name, trial] : trials) {
+    for (size_t index = 0; index < std::size(trials); ++index) {
+        const auto& [name, trial] = trials[index];
         try {
             Playtest playtest(content, options);
             playtest.pace = pace;
             playtest.OpenLevel(level);
-            trial(playtest, proof);
-            RequireNoLeak();
-            RequireNothingHangs(playtest);
+            // What the level showed as its last result came tells more than any message: by the end a result
+            // screen covers it.
+            std::optional<Picture> atResult;
+            if (!pictureFolder.empty()) {
+                playtest.afterTick = [&, seen = GameController::Instance->results.Count()]() mutable {
+                    const int count =
+                        GameController::Instance ? GameController::Instance->results.Count() : 0;
+                    if (count > seen) atResult = Darkroom::Shared().Capture(options.size);
+                    seen = count;
+                };
+            }
+            try {
+                trial(playtest, proof);
+                RequireNoLeak();
+                RequireNothingHangs(playtest);
+            } catch (const CheckFailure&) {
+                if (!pictureFolder.empty()) {
+                    const std::string path =
+                        fmt::format("{}/{} {} seed {} pace {} trial {}.png", pictureFolder,
+                                    EnumName(level.mode), level.number, options.seed, pace, index + 1);
+                    SavePicture(atResult ? *atResult : Darkroom::Shared().Capture(options.size), path);
+                }
+                throw;
+            }
         } catch (const CheckFailure& failure) {
             throw CheckFailure(fmt::format("seed {}: {}{}", options.seed, name, failure.what()));
         }
@@ -153,7 +178,7 @@ int VerifyCommand(const ToolContext& context, const std::vector<LevelId>& levels
             playtest.seed = seed;
             ++runs.count;
             try {
-                VerifyLevel(fresh.content, level, playtest, pace);
+                VerifyLevel(fresh.content, level, playtest, pace, options.pictures);
             } catch (const CheckFailure& failure) {
                 if (!runs.failed++)
                     runs.first =

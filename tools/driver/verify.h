@@ -9,7 +9,9 @@ namespace bw {
 void RequireNothingHangs(Playtest& playtest);
 
 /// Plays a level on fresh saves: left alone, won, and lost, retried and won. Throws a CheckFailure that says
-/// which of these went wrong.
-void VerifyLevel(Content& content, LevelId level, const PlaytestOptions& options, float pace);
+/// which of these went wrong. With a `pictureFolder`, a failing run also leaves a picture of its last moment
+/// there.
+void VerifyLevel(Content& content, LevelId level, const PlaytestOptions& options, float pace,
+                 const std::string& pictureFolder = {});
 
 }  // namespace bw
