@@ -123,8 +123,9 @@ bool Controller::PlayChallenge(int level, GameMode mode) {
         GameController::Instance->ReportBrokenLevel();
         return false;
     }
-    // Its pictures are made while the home screen leaves and the cover comes down.
-    MakePicturesAhead(&LevelManager::Instance->Preloaded()->Owner());
+    // Its pictures are made while the home screen leaves and the cover comes down. A level played again is
+    // still the current one, already shown, and has nothing preloaded.
+    if (const Ref<LevelMap> map = LevelManager::Instance->Preloaded()) MakePicturesAhead(&map->Owner());
 
     if (mode == GameMode::Block || mode == GameMode::Pikachu) {
         BackGroundManager::Instance->SetForCampaignLevel(level);
