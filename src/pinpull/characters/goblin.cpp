@@ -18,7 +18,9 @@ constexpr float kBreatherSeconds = 0.2f;  ///< Between one victim and the look f
 
 BW_COMPONENT(Goblin);
 
-Goblin::Goblin() : Monster(HuntingFan(kPi / 3), kStuckDistance) { jumpTimer_ = kFirstHopWait; }
+Goblin::Goblin() : Monster(HuntingFan(kPi / 3), kStuckDistance) {
+    jumpTimer_ = kFirstHopWait;
+}
 
 void Goblin::Update() {
     if (isDead) return;
