@@ -226,6 +226,13 @@ TEST_F(CharacterTest, AGoblinPatrolsAndKeepsItsFeetOnTheGroundInAChase) {
     EXPECT_LT(highest, -3.4f);
 }
 
+TEST_F(CharacterTest, AGoblinStruckDownInItsStrideFallsWithItsWayOn) {
+    Open("dynamic: [{use: goblin, at: [1, -3.45], patrol: [[2.5, -3.45], [0.5, -3.45]]}]");
+    Until([] { return std::abs(Who("Goblin").rb->Velocity().x) > 0.5f; });
+    Who("Goblin").Die2();
+    EXPECT_GT(std::abs(Who("Goblin").rb->Velocity().x), 0.5f);
+}
+
 TEST_F(CharacterTest, ASpiderBitesOnlyOnce) {
     Open(R"(dynamic:
   - {use: hero, at: [-1.5, -3.45]}

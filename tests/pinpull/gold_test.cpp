@@ -49,6 +49,12 @@ TEST_F(GoldTest, TheChestNeedsEveryCoinAndEveryLumpOfOre) {
     EXPECT_EQ(FindComponents<Gold>().Count(), 18) << "each lump is worth one coin";
     EXPECT_TRUE(FindComponents<RawGold>().empty());
     EXPECT_NEAR(Thing("Hero").Position().x, -1.1f, 0.05f);
+
+    // Coins that still arrive count, but a full chest neither reads above 100% nor sinks further.
+    for (int extra = 0; extra < 9; ++extra) Part<WeightChest>("GoldChest").Collect();
+    Play("wait 1.5");
+    EXPECT_EQ(chest.percentText->text, "100%");
+    EXPECT_NEAR(chest.Position().y, chest.toPos, 0.01f);
 }
 
 TEST_F(GoldTest, ABombThatFallsIntoTheChestBreaksIt) {

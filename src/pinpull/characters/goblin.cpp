@@ -11,13 +11,16 @@ constexpr float kStuckDistance = 0.1f;
 constexpr float kChaseHopImpulse = 7;
 constexpr float kPatrolHopImpulse = 3;
 constexpr float kHopGap = 1;
+constexpr float kFirstHopWait = 0.2f;
 constexpr float kBreatherSeconds = 0.2f;  ///< Between one victim and the look for the next.
 
 }  // namespace
 
 BW_COMPONENT(Goblin);
 
-Goblin::Goblin() : Monster(HuntingFan(kPi / 3), kStuckDistance) {}
+Goblin::Goblin() : Monster(HuntingFan(kPi / 3), kStuckDistance) {
+    jumpTimer_ = kFirstHopWait;
+}
 
 void Goblin::Update() {
     if (isDead) return;
@@ -28,8 +31,6 @@ void Goblin::Update() {
 void Goblin::Prowl() {
     if (Patrol({"run", "idle", kGoblinPointReach, true, delayTime}) == Stroll::Walking) {
         HopIfStuck(kPatrolHopImpulse, kHopGap);
-    } else {
-        jumpTimer_ = kHopGap;
     }
     const bool hasSpotted = Spot([this](const Object& object) {
         const Ref<Character> seen = object.GetComponent<Character>();
@@ -54,7 +55,8 @@ void Goblin::Hunt() {
 }
 
 void Goblin::Die(std::string_view clip) {
-    if (!isDead && killCharacter_) killCharacter_->CancelCalls("Die2");
+    // Everything the blow set going on the victim is called off, its fall above all.
+    if (!isDead && killCharacter_) std::exchange(killCharacter_, nullptr)->CancelCalls();
     Monster::Die(clip);
 }
 

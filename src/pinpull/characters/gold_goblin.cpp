@@ -8,7 +8,6 @@
 #include "pinpull/characters/treasure_chest.h"
 #include "pinpull/play_state.h"
 #include "pinpull/tags.h"
-#include "pinpull/tower/tower_mode.h"
 
 namespace bw {
 namespace {
@@ -36,7 +35,8 @@ void GoldGoblin::OnCreate() {
 
 void GoldGoblin::Start() {
     const GameMode mode = CurrentMode();
-    canFoundGold_ = mode != GameMode::Gold && mode != GameMode::IQ && !IsTowerLevel();
+    // It hunts treasure in the modes whose levels leave it lying about, tower rooms of those modes included.
+    canFoundGold_ = mode == GameMode::Block || mode == GameMode::Halloween || mode == GameMode::Xmas;
 }
 
 void GoldGoblin::Update() {
@@ -104,7 +104,7 @@ void GoldGoblin::Kill(Vec2 pos) {
 void GoldGoblin::Die(std::string_view clip) {
     if (isDead) return;
     isDead = true;
-    FallDead(clip);
+    FallDead(clip, true);
     PlayEffect(kEffectHeroDeath);
     CryOut(clip);
     CurrentMap()->Check();

@@ -72,7 +72,7 @@ void Monster::Strike(std::string_view clip) {
 void Monster::Die(std::string_view clip) {
     if (isDead) return;
     isDead = true;
-    FallDead(clip);
+    FallDead(clip, false);  // A monster falls with the way it had on; the ground brings it to rest.
     PlayEffect(kEffectMonsterDeath);
     SoundManager::Instance->PlaySFX(goblinDieSFXs);
     CurrentMap()->Check();

@@ -40,8 +40,12 @@ void Walker::Halt() {
     rb->SetVelocity({0, rb->Velocity().y});
 }
 
-void Walker::FallDead(std::string_view clip) {
-    Halt();
+void Walker::FallDead(std::string_view clip, bool stops) {
+    if (stops) {
+        Halt();
+    } else {
+        UseSurface(*rb, kStandingSurface);
+    }
     BecomeCorpse();
     anim->sortingOrder = kFallenOrder;
     PlayOnce(clip);

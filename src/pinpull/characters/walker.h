@@ -37,8 +37,9 @@ protected:
     /// Sets the horizontal speed and leaves the vertical one to physics.
     void Walk(float speed);
     void Halt();
-    /// The end of a walking enemy: it stops, drops behind the living and plays its dying clip.
-    void FallDead(std::string_view clip);
+    /// The end of a walking enemy: it drops behind the living and plays its dying clip, stopped or at its
+    /// pace.
+    void FallDead(std::string_view clip, bool stops);
 
     /// One frame along `points`. `Lapped` is the arrival at the last one, after which it starts over.
     Stroll Patrol(const Gait& gait);

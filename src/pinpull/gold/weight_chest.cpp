@@ -65,8 +65,10 @@ void WeightChest::Collect() {
 }
 
 void WeightChest::UpdatePercent() {
-    percentText->text = fmt::format("{}%", std::min(count, require_) * 100 / require_);
-    height_ = Lerp(defaultPos_, toPos, static_cast<float>(count) / static_cast<float>(require_));
+    // A full chest sinks no further, whatever still falls into it.
+    const float percent = std::min(static_cast<float>(count) / static_cast<float>(require_), 1.0f);
+    percentText->text = fmt::format("{}%", static_cast<int>(percent * 100));
+    height_ = Lerp(defaultPos_, toPos, percent);
     if (count != require_) return;
     CurrentMap()->Finish();
     if (const Ref<Torvik> hero = CurrentMap()->torvik.As<Torvik>()) hero->GoToChest(Owner().LocalPosition());

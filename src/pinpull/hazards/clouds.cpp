@@ -102,7 +102,13 @@ public:
 private:
     /// The pool gives it its colour and its collider back.
     Sequence DoHide() {
-        while ((sr->color.a -= Time::kPhysicsStep) > 0) co_await NextFrame();
+        // The picture trails the fading colour by one frame, so the first frame still shows it whole.
+        Color fading = sr->color;
+        while (sr->color.a > 0) {
+            sr->color = fading;
+            fading.a -= Time::kPhysicsStep;
+            co_await NextFrame();
+        }
         Owner().SetActive(false);
     }
 };

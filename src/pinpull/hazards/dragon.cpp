@@ -50,7 +50,6 @@ public:
     void OnLoad() override { ani->CheckClips({idleAni, startFireAni, fireAni, stopAni}); }
 
     void Start() override {
-        if (IsHalloween()) ani->SetSkin("halloween");
         for (const Ref<ParticleSystem>& flame : Owner().GetComponentsInChildren<ParticleSystem>()) {
             flame->bounce = bounce;
             flame->dampen = dampen;

@@ -63,7 +63,6 @@ Sequence Door::DoAction() {
                Lerp(now.size, target_.size, kSharePerStep), Lerp(now.offset, target_.offset, kSharePerStep)});
         co_await NextPhysicsStep();
     }
-    Apply(target_);
     if (!isShut) Owner().SetActive(false);
 }
 

@@ -8,7 +8,6 @@
 #include "frame/sound/sound_manager.h"
 #include "pinpull/mechanisms/rope.h"
 #include "pinpull/play_state.h"
-#include "pinpull/tower/tower_mode.h"
 
 namespace bw {
 namespace {
@@ -48,7 +47,8 @@ void SliceController::Update() {
     }
     if (!Input::PointerHeld()) return;
 
-    if (CurrentMode() != GameMode::IQ && !IsTowerLevel()) Cut(lastPos_, point);
+    const GameMode mode = CurrentMode();
+    if (mode != GameMode::Pikachu && mode != GameMode::IQ) Cut(lastPos_, point);
     lastPos_ = point;
     pointer->SetPosition(point);
     timer_ -= Time::Delta();
