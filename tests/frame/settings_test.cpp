@@ -68,6 +68,17 @@ TEST_F(SettingsTest, AsThePauseMenuItStopsTheClockAndLeadsHome) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+// The interface switches to the saved language once as it starts; the loading screen only reads ahead.
+TEST_F(SettingsTest, TheSavedLanguageIsSwitchedToOnceAtStartUp) {
+    Play("boot\n until Home\n pref int FirstLang 1\n pref string Language jp");
+    const size_t before = playtest.log.size();
+    Play("restart\n until Home");
+    std::vector<std::string> switches;
+    for (size_t i = before; i < playtest.log.size(); ++i)
+        if (playtest.log[i].starts_with("SWICH")) switches.push_back(playtest.log[i]);
+    EXPECT_THAT(switches, testing::ElementsAre("SWICH jp"));
+}
+
 // A saved code without texts is shown as it is saved, beside the flag that was there, marks no language, and
 // the texts fall back to the first; a choice marks itself.
 TEST_F(SettingsTest, AnUnknownSavedLanguageFallsBackAndTheChosenOneIsMarked) {

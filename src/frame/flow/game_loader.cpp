@@ -1,6 +1,8 @@
 #include "frame/flow/game_loader.h"
 
 #include "engine/content/warm_up.h"
+#include "engine/device/prefs.h"
+#include "engine/render/text/typeface.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -16,6 +18,14 @@ constexpr float kFillWhenBuilt = 0.45f;
 constexpr float kFullSeconds = 0.3f;
 // Of each frame while the bar fills, spent reading ahead what levels would otherwise parse as they set up.
 constexpr double kWarmUpSeconds = 0.004;
+
+// The saved language's own script, when it has one, is opened while the bar fills, so that the home screen
+// does not wait for it. The language itself is switched to by the interface as it starts.
+void OpenTypefaceAhead() {
+    const LanguageInfo* saved =
+        LocalizationConfig::Of(GameContent()).Find(Prefs::GetString("Language", "en"));
+    if (saved && saved->DefaultFont != Font::Latin) Typeface::Of(saved->DefaultFont);
+}
 
 }  // namespace
 
@@ -44,7 +54,7 @@ Sequence GameLoader::DoCaption() {
 Sequence GameLoader::DoLoad() {
     loadingBar->fillAmount = 0;
     co_await Seconds(kFirstPictureSeconds);
-    Localization::Instance().SwitchLanguage(Localization::StoredLanguage());
+    OpenTypefaceAhead();
     Scenes::Prepare("main");
     ContentWarmUp warmUp(GameContent());
     for (float timer = 0; timer < kFillSeconds; timer += Time::Delta()) {
