@@ -214,7 +214,7 @@ void GameUI::OpenPause() {
 }
 
 void GameUI::OpenHearts() {
-    if (!Game().IsDecided()) HeartPanel::Instance->SetUp();
+    HeartPanel::Instance->SetUp();
 }
 
 void GameUI::ShowHint() {
