@@ -24,7 +24,13 @@ const Story kStories[] = {
      "level IQ:74\nuntil GameUI/Retry\ntap GameUI/Retry\nwait 2\ntap Tree@0,2\nwait 5\ntilt -0.6 -0.8", "W"},
 
     {"UnpluggingWinsWhenItBeganPluggedIn",
-     "battery Full 1\nlevel Xmas:43\nwait 1\nexpect shown Live\nbattery Discharging 1", "W"},
+     "battery Charging 0.9\nlevel Xmas:43\nwait 1\nexpect shown Live\nbattery Discharging 0.9", "W"},
+    // A full phone is asked nothing, and wins once it is pulled out.
+    {"AFullPhoneIsAnErrorOfTheLevel",
+     "battery Full 1\nlevel Xmas:43\nwait 1\nexpect log \"Level ERROR!\"\nexpect hidden Live\nexpect hidden "
+     "Dark\n"
+     "battery Charging 1\nwait 1\nbattery Discharging 1",
+     "W"},
     {"FillingUpIsNoChange", "battery Charging 0.9\nlevel Xmas:43\nwait 1\nbattery Full 1", ""},
     {"NotChargingIsNotPluggedIn", "level Xmas:43\nwait 1\nexpect shown Dark\nbattery NotCharging 0.5", ""},
     {"AMachineWithoutABatteryHasAPercentage",

@@ -20,17 +20,31 @@ public:
     void Update() override { Check(); }
 
     void Check() override {
-        if (IsOnCharge() == checkIsPluggedIn_) Win();
+        if (didWin) return;  // The first change wins, once.
+        if (checkIsPluggedIn_ ? IsOnCharge() : IsOffCharge()) Win();
     }
 
 private:
+    // Plugged in and charging, or full; not charging counts as off charge, since a phone that is plugged in
+    // or pulled out as asked would otherwise never win. A status that the phone cannot tell is neither.
     static bool IsOnCharge() {
         return Device::Battery() == BatteryStatus::Charging || Device::Battery() == BatteryStatus::Full;
     }
+    static bool IsOffCharge() {
+        return Device::Battery() == BatteryStatus::Discharging ||
+               Device::Battery() == BatteryStatus::NotCharging;
+    }
 
+    /// A phone that starts full (or cannot tell) is shown neither scene, and wins once it is off charge.
     void SetUp() override {
-        checkIsPluggedIn_ = !IsOnCharge();
-        (checkIsPluggedIn_ ? Charged : NotCharged)->SetActive(true);
+        if (IsOffCharge()) {
+            checkIsPluggedIn_ = true;
+            Charged->SetActive(true);
+        } else if (Device::Battery() == BatteryStatus::Charging) {
+            NotCharged->SetActive(true);
+        } else {
+            Log("Level ERROR!");
+        }
     }
 
     bool checkIsPluggedIn_ = false;
