@@ -1,6 +1,7 @@
 #include "engine/device/device.h"
 
 #include "driver/temp_folder.h"
+#include "engine/core/parse.h"
 #include "engine/device/date_time.h"
 #include "engine/device/prefs.h"
 #include "engine/input/input.h"
@@ -44,6 +45,34 @@ TEST_F(DeviceTest, OnlyWebAndMailAddressesAreOpened) {
         Device::OpenAddress(address);
     }
     EXPECT_THAT(devices.host.openedAddresses, ElementsAre("https://example.org/"));
+}
+
+// A number typed on the phone is read as its language writes numbers: the other mark groups digits.
+TEST_F(DeviceTest, NumbersAreReadAsThePhonesLanguageWritesThem) {
+    struct Case {
+        const char* language;
+        const char* typed;
+        std::optional<float> value;
+    };
+    const Case cases[] = {
+        {"en", "0.5", 0.5f},
+        {"en", "0,5", 5.f},
+        {"en", " 1,000.25 ", 1000.25f},
+        {"en", "0.5.0", {}},
+        {"de", "0,5", 0.5f},
+        {"de", "0.5", 5.f},
+        {"de", "-1.000,5", -1000.5f},
+        {"de", "0,0,0", {}},
+        {"ja", "0,5", 5.f},
+        {"", "2.5", 2.5f},
+        {"ru", ",", {}},
+        {"vi", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.typed);
+        devices.host.language = c.language;
+        EXPECT_EQ(ParseWrittenFloat(c.typed, Device::DecimalMark()), c.value);
+    }
 }
 
 TEST(DateTimeTest, ReadsWhatItWritesAndNothingElse) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "engine/core/enum.h"
 
@@ -15,6 +16,10 @@ std::optional<Number> ParseNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
 }  // namespace
@@ -33,6 +38,24 @@ std::optional<int> ParseInt(std::string_view text) {
 std::optional<float> ParseFloat(std::string_view text) {
     const std::optional<float> value = ParseNumber<float>(text);
     return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+std::optional<float> ParseWrittenFloat(std::string_view text, char decimal) {
+    const char group = decimal == ',' ? '.' : ',';
+    text = Trimmed(text);
+    std::string plain;
+    bool inFraction = false;
+    for (const char c : text) {
+        if (c == decimal && !inFraction) {
+            inFraction = true;
+            plain += '.';
+        } else if (c == group && !inFraction && !plain.empty() && IsDigit(plain.back())) {
+            continue;  // A digit group's mark.
+        } else {
+            plain += c;
+        }
+    }
+    return ParseFloat(plain);
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {

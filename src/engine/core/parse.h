@@ -16,5 +16,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 std::optional<int> ParseInt(std::string_view text);
 /// Refuses NaN and the infinities.
 std::optional<float> ParseFloat(std::string_view text);
+/// A number as people write it where `decimal` ('.' or ',') marks the fraction: the other of the two marks
+/// may group the digits before it ("1.000,5" with a comma). Blanks at the ends are allowed.
+std::optional<float> ParseWrittenFloat(std::string_view text, char decimal);
 
 }  // namespace bw

@@ -1,5 +1,7 @@
 #include "engine/device/device.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/device/device_system.h"
 #include "engine/input/input_system.h"
@@ -31,6 +33,16 @@ float BatteryLevel() {
 
 std::string Language() {
     return CurrentDevices().host.Language();
+}
+
+char DecimalMark() {
+    // The languages that write a decimal comma; the others, and an unknown one, write a point.
+    static constexpr std::string_view kCommaLanguages[] = {
+        "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "es", "et", "eu", "fi", "fr", "gl",
+        "hr", "hu", "hy", "id", "is", "it", "ka", "kk", "ky", "lt", "lv", "mk", "mn", "nb", "nl", "nn",
+        "no", "pl", "pt", "ro", "ru", "sk", "sl", "sq", "sr", "sv", "tr", "uk", "uz", "vi"};
+    const std::string language = Language();
+    return std::ranges::find(kCommaLanguages, language) != std::end(kCommaLanguages) ? ',' : '.';
 }
 
 std::string SystemDescription() {

@@ -23,6 +23,8 @@ float BatteryLevel();
 
 /// The player's language as an ISO 639-1 code ("en", "ja"); empty when unknown.
 std::string Language();
+/// The mark that ends the whole part of a number as the machine's language writes it: '.' or ','.
+char DecimalMark();
 std::string SystemDescription();
 /// Where the game may keep files; empty when it may keep none.
 std::string DataFolder();

@@ -1,12 +1,13 @@
-#include <algorithm>
 #include "engine/core/parse.h"
+#include "engine/device/device.h"
 #include "engine/ui/input_field.h"
 #include "iqlevels/level/actors.h"
 #include "iqlevels/level/story_level.h"
 
 namespace bw {
 
-/// Type zero, in any spelling. The level binds the submission to `Check`.
+/// Type zero, in any spelling, written as the phone writes numbers. The level binds the submission to
+/// `Check`.
 class Level61 : public StoryLevel {
 public:
     Ref<InputField> text;
@@ -25,9 +26,7 @@ public:
 
     void Check() override {
         if (!canPlay) return;
-        std::string typed(Trimmed(text->text));
-        std::ranges::replace(typed, ',', '.');  // Half of our languages write a decimal comma.
-        const std::optional<float> value = ParseFloat(typed);
+        const std::optional<float> value = ParseWrittenFloat(text->text, Device::DecimalMark());
         Log("{} {}", value ? "True" : "False", value.value_or(0));
         Judge(value == 0.f);
     }
