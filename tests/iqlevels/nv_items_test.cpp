@@ -156,6 +156,25 @@ TEST_F(NvItems, SwipesAndChecksThatDoNotCountAreLogged) {
     EXPECT_TRUE(playtest.LogContains("Halo. Check now"));
 }
 
+// Counts below one and a switch without a child are the level's to choose: they load and play.
+TEST_F(NvItems, ASwitchWithoutAChildAndABreakOfNoTapsStillPlay) {
+    Open("IQ", R"(
+  - {name: Host, N12: {}}
+  - {name: Switch, at: [-1.5, 2], BoxCollider: {size: 1}, NV143_ButtonActiveChild: {}}
+  - {name: Clock, at: [1.5, 2], BoxCollider: {size: 1}, SpriteRenderer: {}, NV100_BreakItem: {tapNeed: 0, im: props/bomb, objectNeedDeactive: Hands}}
+  - {name: Hands, at: [1.5, 0]})");
+    EXPECT_TRUE(playtest.LogContains("errr"));
+    Play("tap Switch\ntap Clock\nexpect hidden Hands");
+}
+
+TEST_F(NvItems, ABowlThatNeedsNothingWinsOnceTheGateOpens) {
+    Open("IQ", R"(
+  - {name: Host, N12: {}}
+  - {name: Bowl, NV118_RequestCheckItem: {levelS: Host, childRequire: 0}})");
+    Play("wait 1");
+    EXPECT_EQ(Results(), "W");
+}
+
 TEST_F(NvItems, OneFingerDragsAHalfAndTwoPushThemShut) {
     Open("IQ", R"(
   - {name: Host, N12: {}}

@@ -143,7 +143,7 @@ public:
     static void Describe(Schema<NV118_RequestCheckItem>& s) {
         s.Required("levelS", &NV118_RequestCheckItem::levelS);
         s.Optional("listItem", &NV118_RequestCheckItem::listItem);
-        s.Required("childRequire", &NV118_RequestCheckItem::childRequire).Min(1);
+        s.Required("childRequire", &NV118_RequestCheckItem::childRequire);
         // Levels bind the method by this name; the C++ name leaves out the reserved leading underscore.
         s.Method("_SendCheckRequest", &NV118_RequestCheckItem::SendCheckRequest);
     }

@@ -29,7 +29,7 @@ public:
 
     static void Describe(Schema<NV100_BreakItem>& s) {
         s.Inherit<TapItem>();
-        s.Required("tapNeed", &NV100_BreakItem::tapNeed).Min(1);
+        s.Required("tapNeed", &NV100_BreakItem::tapNeed);
         s.Required("im", &NV100_BreakItem::im);
         s.Optional("objectNeedDeactive", &NV100_BreakItem::objectNeedDeactive);
     }

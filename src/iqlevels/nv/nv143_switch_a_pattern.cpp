@@ -10,15 +10,21 @@ class NV143_ButtonActiveChild : public TapItem {
 public:
     NV143_ButtonActiveChild() : TapItem(Ripple::None) {}
 
-    void OnLoad() override {
-        if (Owner().ChildCount() == 0) throw Fault("there is no child to switch");
+    /// A switch without a child says so and does nothing.
+    void Start() override {
+        if (Owner().ChildCount() > 0) {
+            child_ = Owner().Child(0);
+        } else {
+            LogError("errr");
+        }
     }
 
 private:
     void OnTap() override {
-        const Ref<Object> child = Owner().Child(0);
-        child->SetActive(!child->IsActive());
+        if (child_) child_->SetActive(!child_->IsActive());
     }
+
+    Ref<Object> child_;
 };
 BW_COMPONENT(NV143_ButtonActiveChild);
 
