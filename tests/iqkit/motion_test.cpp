@@ -57,6 +57,19 @@ TEST_F(TeaserMotion, AShakeOutlastsStopCheckButNotItsLevel) {
     EXPECT_EQ(Results(), "W");
 }
 
+// The shake that it acts on switches the detector off; the flag stays raised, but only a new `Check` lets the
+// adapter act again.
+TEST_F(TeaserMotion, AShakeAdapterActsOncePerCheck) {
+    Open("IQ", "\n  - {name: Host, N12: {canLose: true}, CheckShakeCallEvetn: {myEvent: Host.Lose}}");
+    Play("shake\nwait 1");
+    EXPECT_EQ(Results(), "L");
+    EXPECT_TRUE(Shake::instance->isShaking);
+    EXPECT_FALSE(Shake::instance->IsChecking());
+    Shake::instance->Check();
+    Play("shake\nwait 1");
+    EXPECT_EQ(Results(), "LL");
+}
+
 TEST_F(TeaserMotion, APhoneLeftUpsideDownIsNoShakeInTheNextAttempt) {
     Open("IQ", kShakeToWin);
     Play("orient PortraitUpsideDown\nwait 4\ntap GameUI/Retry\nwait 3");

@@ -27,11 +27,12 @@ TEST_F(TeaserResults, OnlyAnUngatedMistakeCountsWhileAWinPlaysOut) {
     EXPECT_EQ(Results(), "LW");
 }
 
-// The shared hosts leave it to their items to report a win once: a win reported again, by an item that asks
-// nothing, shows the win again and plays it out again, and the level still ends once.
-TEST_F(TeaserResults, ASharedHostPlaysEveryWinOutAndTheLevelEndsOnce) {
+// Controllers leave it to their items to report a win once: a win reported again, by an item that asks
+// nothing, shows the win again and plays it out again, and the level still ends once. The same holds for the
+// shared hosts, a level's own controller and a story.
+TEST_F(TeaserResults, EveryWinIsPlayedOutAndTheLevelEndsOnce) {
     std::string results;
-    for (const char* host : {"N12", "Dae"}) {
+    for (const char* host : {"N12", "Dae", "N13", "Level78"}) {
         SCOPED_TRACE(host);
         Open("IQ", fmt::format(R"(
   - {{name: Host, {}: {{rightChoice: Flag}}}}

@@ -19,8 +19,7 @@ void LevelHost::Describe(Schema<LevelHost>& s) {
 }
 
 void LevelHost::Win() {
-    const bool again = std::exchange(hasWon_, true);
-    if (again && protocol.winOnce) return;
+    hasWon_ = true;
     if (rightChoice) rightChoice->SetActive(true);
     if (animationWin) animationWin->SetActive(true);
     if (anim) anim->Play("win");

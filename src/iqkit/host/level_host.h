@@ -38,13 +38,11 @@ struct Protocol {
     float loseWait = 0.5f;     ///< From the loss to the two below.
     bool wrongMark = false;
     bool retries = false;  ///< The level starts afresh by itself, unless the loss was the final one.
-    /// A second win is ignored. Without it every win shows the win again and starts its own sequence; the
-    /// level map still takes one result, and the items that report a win guard themselves.
-    bool winOnce = true;
 };
 
 /// The base of every teaser's controller: opens the play gate, and turns a right or wrong answer into the
-/// level's result. A class states its `Protocol` and adds its own rule:
+/// level's result. Every win is played out, a second one too: the level map takes one result, and what
+/// reports a win tests its own flags or the play gate. A class states its `Protocol` and adds its own rule:
 ///
 ///     class N19 : public LevelHost {
 ///     public:
@@ -67,6 +65,7 @@ public:
     void Lose() override;
     /// `Win` or `Lose`.
     void Judge(bool right);
+    /// A win has been reported in this attempt.
     bool HasWon() const { return hasWon_; }
 
     Sequence StartIE() override;

@@ -10,7 +10,7 @@ public:
     float timeWaitEndAdditional = 0;  ///< Seconds more for the win's animation.
     bool canLose = false;             ///< Whether a wrong choice costs anything.
 
-    N12() : LevelHost({.loseEndsGame = false, .loseWait = 0.1f, .wrongMark = true, .winOnce = false}) {}
+    N12() : LevelHost({.loseEndsGame = false, .loseWait = 0.1f, .wrongMark = true}) {}
     static void Describe(Schema<N12>& s);
     void Lose() override;
 
@@ -21,7 +21,7 @@ private:
 /// A host that opens at once, and always lets a wrong choice cost.
 class Dae : public LevelHost {
 public:
-    Dae() : LevelHost({.startWait = 0, .loseEndsGame = false, .loseWait = 0.3f, .winOnce = false}) {}
+    Dae() : LevelHost({.startWait = 0, .loseEndsGame = false, .loseWait = 0.3f}) {}
 };
 
 }  // namespace bw

@@ -34,8 +34,12 @@ public:
         s.Method("CallEvent", &CheckShakeCallEvetn::CallEvent);
     }
     void Start() override { Shake::instance->Check(); }
+    // Once for each time the detector is switched on: the shake that it acts on switches it off.
     void Update() override {
-        if (CanPlay() && Shake::instance->TakeShake()) CallEvent();
+        Shake& shake = *Shake::instance;
+        if (!CanPlay() || !shake.IsChecking() || !shake.isShaking) return;
+        shake.StopCheck();
+        CallEvent();
     }
     void CallEvent() { myEvent(); }
 };

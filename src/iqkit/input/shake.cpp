@@ -23,12 +23,6 @@ void Shake::Update() {
     if (isChecking_) isShaking = filter_.Sample();
 }
 
-bool Shake::TakeShake() {
-    if (!isChecking_ || !isShaking) return false;
-    StopCheck();
-    return true;
-}
-
 void Shake::Reset() {
     isChecking_ = isShaking = false;
     filter_.Settle();

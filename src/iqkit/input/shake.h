@@ -17,7 +17,9 @@ private:
     Vec3 lowPassValue_;
 };
 
-/// The scene's shake detector. A level switches it on with `Check` and asks `TakeShake` on every frame.
+/// The scene's shake detector. A level switches it on with `Check`, reads `isShaking` on every frame and
+/// switches it off with `StopCheck` when it acts on a shake; the flag keeps its last value until the
+/// detector samples again, so the level's own flags keep the result single.
 class Shake : public Component, public InstanceInterface {
 public:
     static inline Ref<Shake> instance;
@@ -33,8 +35,7 @@ public:
 
     void Check() { isChecking_ = true; }
     void StopCheck() { isChecking_ = false; }
-    /// True once for each `Check`: at the first shake, which ends the checking.
-    bool TakeShake();
+    bool IsChecking() const { return isChecking_; }
     /// Forgets the last level.
     void Reset();
 

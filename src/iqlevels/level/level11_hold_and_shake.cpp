@@ -67,8 +67,9 @@ private:
     // A loss leaves the detector on; only the win switches it off.
     void OnShake() override {
         canPlay = false;
-        if (!stickman->isHolding()) Shake::instance->Check();
-        Judge(stickman->isHolding());
+        if (!stickman->isHolding()) return Lose();
+        Shake::instance->StopCheck();
+        Win();
     }
 };
 BW_COMPONENT(Level11);

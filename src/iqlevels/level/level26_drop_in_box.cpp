@@ -17,10 +17,7 @@ public:
 
 private:
     // Once on, the detector stays on: nothing in this story switches it off.
-    void OnShake() override {
-        Shake::instance->Check();
-        StartSequence(WaitWin());
-    }
+    void OnShake() override { StartSequence(WaitWin()); }
 };
 BW_COMPONENT(Level26);
 

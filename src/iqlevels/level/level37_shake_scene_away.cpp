@@ -30,10 +30,7 @@ private:
     }
 
     // The detector stays on until the win itself, which comes once the phone is at rest.
-    void OnShake() override {
-        Shake::instance->Check();
-        StartSequence(WaitWin());
-    }
+    void OnShake() override { StartSequence(WaitWin()); }
     void OnWin() override {
         Shake::instance->StopCheck();
         StartSequence(FadeAndZoom());

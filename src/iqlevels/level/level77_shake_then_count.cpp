@@ -38,8 +38,14 @@ public:
     void Start() override { Shake::instance->Check(); }
 
     void Update() override {
-        if (CanPlay() && Shake::instance->TakeShake()) GetComponent<Animator>()->Play("in");
+        if (!CanPlay() || didShow_ || !Shake::instance->isShaking) return;
+        GetComponent<Animator>()->Play("in");
+        didShow_ = true;
+        Shake::instance->StopCheck();
     }
+
+private:
+    bool didShow_ = false;
 };
 BW_COMPONENT(item77);
 

@@ -55,7 +55,6 @@ void StoryLevel::Settle(Settles what) {
 }
 
 void StoryLevel::Win() {
-    if (HasWon()) return;
     Settle(staging.win);
     if (lead && staging.actsWin) lead->Win();
     ZoomToCloseUp(staging.winZoom);
@@ -92,7 +91,7 @@ void ShakeLevel::StartLevel() {
 }
 
 void ShakeLevel::Check() {
-    if (canPlay && !didWin && Shake::instance->TakeShake()) OnShake();
+    if (canPlay && !didWin && Shake::instance->isShaking) OnShake();
 }
 
 Sequence ShakeLevel::WaitWin() {

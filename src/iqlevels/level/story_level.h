@@ -1,5 +1,6 @@
 #pragma once
 
+#include "iqkit/input/shake.h"
 #include "iqkit/motion/stickman.h"
 #include "iqkit/teaser.h"
 
@@ -89,11 +90,12 @@ public:
 protected:
     using StoryLevel::StoryLevel;
 
-    /// Once, at the first shake while the story takes input. A shake settles the story, whatever its win
-    /// does.
+    /// At a shake while the story takes input and has no result. By default the shake settles the story,
+    /// wins and switches the detector off.
     virtual void OnShake() {
         Decide();
         Win();
+        Shake::instance->StopCheck();
     }
     /// Wins when the phone has come to rest again, so that the player sees it.
     Sequence WaitWin();

@@ -59,7 +59,8 @@ void N23::Describe(Schema<N23>& s) {
 }
 
 void N23::Update() {
-    if (!CanPlay() || !Shake::instance->TakeShake()) return;
+    // The detector stays on: the win closes the gate.
+    if (!CanPlay() || !Shake::instance->isShaking) return;
     for (const Ref<N23_Item>& item : listItem) item->Shaked();
     Win();
 }

@@ -25,7 +25,7 @@ public:
 };
 BW_COMPONENT(N2);
 
-/// Breaks the ice at the first shake, and keeps it broken on every frame of open play after that.
+/// Breaks the ice at the first shake.
 class N2_Add : public Component {
 public:
     Ref<N2> levelS;
@@ -34,14 +34,12 @@ public:
 
     void Start() override { Shake::instance->Check(); }
 
+    // The detector's flag outlasts the stop, so the ice is broken again on every frame of open play after.
     void Update() override {
-        if (!CanPlay()) return;
-        if (!isShaken_) isShaken_ = Shake::instance->TakeShake();
-        if (isShaken_) levelS->PreWin();
+        if (!CanPlay() || !Shake::instance->isShaking) return;
+        levelS->PreWin();
+        Shake::instance->StopCheck();
     }
-
-private:
-    bool isShaken_ = false;
 };
 BW_COMPONENT(N2_Add);
 

@@ -13,7 +13,9 @@ public:
     void Start() override { Shake::instance->Check(); }
 
     void Update() override {
-        if (CanPlay() && !key->IsActive() && Shake::instance->TakeShake()) key->SetActive(true);
+        if (!CanPlay() || !Shake::instance->isShaking || key->IsActive()) return;
+        key->SetActive(true);
+        Shake::instance->StopCheck();
     }
 };
 BW_COMPONENT(N4_Add);

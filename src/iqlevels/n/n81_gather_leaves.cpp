@@ -26,7 +26,8 @@ public:
         const auto isOnHeap = [this](const Ref<N1_Leaf>& leaf) {
             return !leaf->isBeingHeld() && Distance(leaf->Position(), desP->Position()) <= kReach;
         };
-        if (std::ranges::all_of(listItemTransform, isOnHeap)) Win();
+        // The test goes on after the win; the win itself is shown once.
+        if (!HasWon() && std::ranges::all_of(listItemTransform, isOnHeap)) Win();
     }
 
 private:

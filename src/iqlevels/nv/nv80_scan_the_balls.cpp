@@ -59,12 +59,15 @@ public:
         for (const Ref<NV80_Ball>& ball : balls) {
             if (window.Contains(ball->Position())) ball->ChangeSprite();
         }
-        if (std::ranges::all_of(balls, [](const auto& ball) { return ball->isColid; }))
-            levelController->Win();
+        if (lockKey_ || !std::ranges::all_of(balls, [](const auto& ball) { return ball->isColid; })) return;
+        lockKey_ = true;
+        levelController->Win();
     }
 
 private:
     void OnDrop() override { GoHome(); }
+
+    bool lockKey_ = false;  ///< The win is taken.
 };
 BW_COMPONENT(NV80_Moving);
 

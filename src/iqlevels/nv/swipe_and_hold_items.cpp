@@ -151,8 +151,9 @@ public:
         Log("hh");
         if (!TouchRect(Owner(), RectForm::Centred).Contains(finger)) return;
         Log("zz");
-        if (!Shake::instance->TakeShake()) return;
+        if (!Shake::instance->isShaking) return;
         Log("dd");
+        Shake::instance->StopCheck();
         levelS->Win();
     }
 };
