@@ -108,6 +108,18 @@ TEST_F(MapTest, TheHandWalksTheTutorialAfreshAfterARetry) {
     EXPECT_EQ(HandPlace(), std::nullopt);
 }
 
+TEST_F(MapTest, TheTutorialPassesOverAMoveAlreadyMadeWithoutShowingTheHand) {
+    Open(std::string(kHeroAndPins) + "hand: [b, a]");
+    Play("wait 0.5\n tap a\n wait 0.5");
+    ASSERT_EQ(HandPlace(), Vec2(-2, 1));
+    int ticksOnA = 0;
+    playtest.afterTick = [&] { ticksOnA += HandPlace() == Vec2(2, 2); };
+    Play("tap b\n wait 1.5");
+    playtest.afterTick = nullptr;
+    EXPECT_EQ(ticksOnA, 0);
+    EXPECT_EQ(HandPlace(), std::nullopt);
+}
+
 TEST_F(MapTest, TheSwipingHandGrowsGlidesShrinksAndStartsOver) {
     Open("dynamic: [{use: swipe_hand, from: [-1, 0], to: [1, 0]}]");
     const Object& hand = Thing("Swipe/Finger");

@@ -85,6 +85,26 @@ TEST_F(MechanismTest, PortalsPassAThingOnceAndKeepNothingThatCannotComeOut) {
     EXPECT_NEAR(Thing("Pin/Bar").Position().x, -0.2f, 0.01f);
 }
 
+TEST_F(MechanismTest, AThingGrowsOutOfAPortalAsAFallingBodyEvenWhenThatPortalIsHidden) {
+    const char* const room = R"(dynamic:
+  - {use: portal, name: a, at: [-1, 0], other: b}
+  - {use: portal, name: b, at: [1, 1], other: a}
+  - {use: rock, at: [-1, 2]})";
+    Open(room);
+    const Object& rock = Thing("Rock");
+    playtest.WaitUntil([&] { return rock.Position().x > 0.9f && rock.LocalScale().x > 0.3f; }, "the way out",
+                       3);
+    ASSERT_LT(rock.LocalScale().x, 0.9f);
+    EXPECT_FALSE(rock.GetComponent<Rigidbody>()->IsKinematic());
+
+    // Nothing plays the growth on a hidden pad, so the rock comes out there whole.
+    Open(room);
+    Thing("b").SetActive(false);
+    Play("wait 3");
+    EXPECT_LT(Distance(Thing("Rock").Position(), {1, -3.16f}), 0.1f);
+    EXPECT_EQ(Thing("Rock").LocalScale(), Vec2(1, 1));
+}
+
 TEST_F(MechanismTest, AQuickPortalPassesEveryDropAndTheySpreadOut) {
     Open(R"(
 walls: [[[-2.1, 1.5], [-1.2, 0.3], [-0.3, 1.5], [-0.3, 3]]]

@@ -1,6 +1,7 @@
 #include "driver/verify.h"
 #include "engine/content/prefab.h"
 #include "engine/physics/physics.h"
+#include "frame/economy/heart_panel.h"
 #include "frame/popups/message_panel.h"
 #include "pinpull/pins/touch_pin.h"
 #include "pinpull/pins/touch_side_pin.h"
@@ -76,7 +77,13 @@ TEST_F(PinTest, ADetectorReachesASidePinThroughWhatLiesInFront) {
     Play("tap -1,0.3\n wait 0.2");
     EXPECT_FALSE(Part<TouchSidePin>("bar").IsPassed());
     Thing("Detector").SetActive(true);
-    Play("tap -1,0.3\n wait 0.2");
+    // A tap on a popup that covers the bar is the popup's alone.
+    HeartPanel::Instance->SetUp();
+    Play("wait 0.5\n tap -1,0.3\n wait 0.2");
+    ASSERT_TRUE(Flow().canDrawPin);
+    EXPECT_FALSE(Part<TouchSidePin>("bar").IsPassed());
+    HeartPanel::Instance->Close();
+    Play("wait 1\n tap -1,0.3\n wait 0.2");
     EXPECT_TRUE(Part<TouchSidePin>("bar").IsPassed());
 }
 

@@ -16,7 +16,8 @@ BW_COMPONENT(HandTut);
 BW_COMPONENT(HandMove);
 
 void HandTut::Start() {
-    if (!isPointing_) Hide();
+    Instance = this;
+    Hide();
 }
 
 void HandTut::Update() {
@@ -26,21 +27,19 @@ void HandTut::Update() {
 }
 
 void HandTut::SetUp(Vec2 pos) {
-    isPointing_ = true;
     SetPosition(pos);
     Owner().SetActive(true);
 }
 
 void HandTut::Hide() {
-    isPointing_ = false;
     Owner().SetActive(false);
 }
 
 void HandMove::Describe(Schema<HandMove>& s) {
     s.Required("a", &HandMove::a);
     s.Required("b", &HandMove::b);
-    s.Optional("delay", &HandMove::delay).Min(0);
-    s.Optional("delay2", &HandMove::delay2).Min(0);
+    s.Optional("delay", &HandMove::delay);
+    s.Optional("delay2", &HandMove::delay2);
 }
 
 void HandMove::Rewind() {

@@ -9,15 +9,11 @@ class HandTut : public Component {
 public:
     static inline Ref<HandTut> Instance;
 
-    void OnCreate() override { Instance = this; }
     void Start() override;
     void Update() override;
 
     void SetUp(Vec2 pos);
     void Hide();
-
-private:
-    bool isPointing_ = false;
 };
 
 /// A hand that shows a swipe over and over: it grows in at `a`, glides to `b` and shrinks away. All three

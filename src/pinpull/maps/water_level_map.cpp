@@ -12,9 +12,7 @@ constexpr float kManualCheckPeriod = 0.5f;
 
 Sequence PointUntilPassed(Ref<IHintCheckPoint> point) {
     HandTut::Instance->SetUp(point->GetPos());
-    do {
-        co_await NextFrame();
-    } while (point && !point->IsPassed());
+    while (point && !point->IsPassed()) co_await NextFrame();
 }
 
 }  // namespace

@@ -8,8 +8,6 @@ namespace {
 
 constexpr float kArrived = 0.02f;
 constexpr float kSharePerStep = 0.2f;
-/// What still sticks out of the frame when the door is open.
-constexpr float kStub = 0.05f;
 
 }  // namespace
 
@@ -32,8 +30,7 @@ void Door::OnLoad() {
 void Door::Start() {
     bc_ = GetComponent<BoxCollider>();
     const Layout closed = Current();
-    const Layout open{toPos.value_or(closed.position + Vec2((closed.size.x - kStub) / 2, 0)),
-                      boxSize.value_or(Vec2(kStub, closed.size.y)), boxOffset};
+    const Layout open{toPos, boxSize, boxOffset};
     target_ = isShut ? closed : open;
     Apply(isShut ? open : closed);
     if (virtualDoor) virtualDoor->SetActive(isShut);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/gameplay.h"
 #include "pinpull/interfaces.h"
 
@@ -13,9 +11,9 @@ class SpriteRenderer;
 /// A sliding gate that a lever opens, once. A shut door works the other way round: it starts open and closes.
 class Door : public Component, public IOnActivated, public IHintCheckPoint {
 public:
-    // The open door's local position and box. Unless they are given, it draws back into its right end.
-    std::optional<Vec2> toPos;
-    std::optional<Vec2> boxSize;
+    // The open door's local position and box.
+    Vec2 toPos;
+    Vec2 boxSize;
     Vec2 boxOffset;
     Ref<Object> virtualDoor;   ///< Shows where a shut door will close.
     Ref<SpriteRenderer> bars;  ///< Kept as long as the box.

@@ -1,11 +1,14 @@
 #include "engine/gameplay.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "pinpull/mechanisms/door.h"
 
 namespace bw {
 namespace {
 
 constexpr float kShortestSpan = 0.2f;
+/// What of a door still sticks out of its post when it is open.
+constexpr float kDoorStub = 0.05f;
 
 /// Stretches a prefab between two points of its level. The object ends up midway, its right along the span.
 class SpanLayout : public Component {
@@ -18,6 +21,8 @@ public:
     // These are moved from the middle out to that end.
     List<Ref<Object>> atFrom;
     List<Ref<Object>> atTo;
+    /// Doors on these objects open by drawing back into the `to` end, where only a stub of them is left.
+    List<Ref<Door>> doors;
     /// Pictures take the nearest whole number of their tiles, so that none is cut off.
     bool wholeTiles = false;
 
@@ -28,6 +33,7 @@ public:
         s.Optional("pictures", &SpanLayout::pictures);
         s.Optional("atFrom", &SpanLayout::atFrom);
         s.Optional("atTo", &SpanLayout::atTo);
+        s.Optional("doors", &SpanLayout::doors);
         s.Optional("wholeTiles", &SpanLayout::wholeTiles);
     }
 
@@ -43,9 +49,17 @@ public:
         for (const Ref<Object>& end : atFrom)
             end->SetLocalPosition(end->LocalPosition() - Vec2(length / 2, 0));
         for (const Ref<Object>& end : atTo) end->SetLocalPosition(end->LocalPosition() + Vec2(length / 2, 0));
+        for (const Ref<Door>& door : doors) DrawBack(*door);
     }
 
 private:
+    static void DrawBack(Door& door) {
+        const Ref<BoxCollider> box = door.GetComponent<BoxCollider>();
+        if (!box) throw Fault(fmt::format("{} needs a BoxCollider to open", door.Owner().name));
+        door.toPos = door.Owner().LocalPosition() + Vec2((box->Size().x - kDoorStub) / 2, 0);
+        door.boxSize = Vec2(kDoorStub, box->Size().y);
+    }
+
     void Stretch(SpriteRenderer& picture, float growth) const {
         const Vec2 tile = picture.sprite.Size() * picture.tileScale;
         Vec2 size = picture.size.value_or(Vec2(1, tile.y)) + Vec2(growth, 0);

@@ -56,7 +56,7 @@ private:
     void SuckIn(Object& obj) {
         const Ref<Rigidbody> body = obj.GetComponent<Rigidbody>();
         if (!body) return;
-        if (objs_.Contains(&obj) || other->objs_.Contains(&obj) || !other->IsLive()) return;
+        if (objs_.Contains(&obj) || other->objs_.Contains(&obj)) return;
         const Traveller traveller{body, obj.LocalScale()};
         Admit(traveller);
         body->SetKinematic(true);
@@ -68,7 +68,7 @@ private:
         Vec2 scale = traveller.defaultScale;
         while (!isQuick && traveller.body && std::abs(scale.x) > kScaleReached) {
             scale = Lerp(scale, Vec2(), kShrinkPerFrame);
-            Draw(*traveller.body, scale, kShrinkPerFrame);
+            Draw(*traveller.body, scale, Position(), kShrinkPerFrame);
             co_await NextFrame();
         }
         Release(traveller);
@@ -76,26 +76,41 @@ private:
     }
 
     void SpitOut(const Traveller& traveller, Vec2 scale) {
-        if (traveller.body && IsLive()) StartSequence(DoSpitOut(traveller, scale));
+        if (!traveller.body) return;
+        if (IsLive()) {
+            StartSequence(DoSpitOut(traveller, scale));
+            return;
+        }
+        // A hidden pad cannot play the growth, so what it lets out is whole at once rather than left shrunk
+        // to nothing.
+        Admit(traveller);
+        PlaceAtExit(*traveller.body);
+        Release(traveller);
     }
 
     Sequence DoSpitOut(Traveller traveller, Vec2 scale) {
         Admit(traveller);
-        // Bodies that come out at one and the same point have no side to be pushed apart to, and a stream of
-        // drops would stand in a pillar on the pad.
-        traveller.body->SetPosition(Position() + Vec2(Random().Range(-kScatter, kScatter), 0));
+        PlaceAtExit(*traveller.body);
+        // A moving pad leaves behind what it lets out: the thing grows towards where the pad was.
+        const Vec2 exit = Position();
         const float fullWidth = std::abs(traveller.defaultScale.x) - kScaleReached;
         while (!isQuick && traveller.body && std::abs(scale.x) < fullWidth) {
             scale = Lerp(scale, traveller.defaultScale, kGrowPerFrame);
-            Draw(*traveller.body, scale, kGrowPerFrame);
+            Draw(*traveller.body, scale, exit, kGrowPerFrame);
             co_await NextFrame();
         }
         Release(traveller);
     }
 
-    void Draw(Rigidbody& body, Vec2 scale, float share) const {
+    // Bodies that come out at one and the same point have no side to be pushed apart to, and a stream of
+    // drops would stand in a pillar on the pad.
+    void PlaceAtExit(Rigidbody& body) const {
+        body.SetPosition(Position() + Vec2(Random().Range(-kScatter, kScatter), 0));
+    }
+
+    static void Draw(Rigidbody& body, Vec2 scale, Vec2 goal, float share) {
         body.Owner().SetLocalScale(scale);
-        body.SetPosition(Lerp(body.Position(), Position(), share));
+        body.SetPosition(Lerp(body.Position(), goal, share));
     }
 
     void Admit(const Traveller& traveller) {
