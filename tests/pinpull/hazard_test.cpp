@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/animation/rig.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
@@ -117,6 +119,8 @@ TEST_F(HazardTest, FrostIsSpentOnOneVictimAndComesBackWhole) {
     const List<Ref<Object>> puffs = FindAllTagged(Tags::kFrostCloud);
     ASSERT_EQ(puffs.Count(), 8);
     const Color look = puffs[0]->GetComponent<SpriteRenderer>()->color;
+    std::map<const Object*, bool> flakes;  // Each pooled puff keeps its snowflake, or its lack of one.
+    for (const Ref<Object>& puff : puffs) flakes[puff.Get()] = puff->Find("Flake")->IsActive();
     for (int i = 0; i < 400 && !IsDead("Goblin"); ++i) Play("wait 0.02");
     Play("wait 0.1");
     for (const Ref<Object>& puff : puffs) EXPECT_FALSE(puff->GetComponent<Collider>()->IsEnabled());
@@ -127,6 +131,9 @@ TEST_F(HazardTest, FrostIsSpentOnOneVictimAndComesBackWhole) {
     for (const Ref<Object>& puff : FindAllTagged(Tags::kFrostCloud)) {
         EXPECT_TRUE(puff->GetComponent<Collider>()->IsEnabled());
         EXPECT_EQ(puff->GetComponent<SpriteRenderer>()->color, look);
+        if (flakes.contains(puff.Get())) {
+            EXPECT_EQ(puff->Find("Flake")->IsActive(), flakes[puff.Get()]);
+        }
     }
     Play("wait 6");
     EXPECT_TRUE(IsDead("Goblin"));

@@ -63,9 +63,17 @@ TEST_F(LiquidLookTest, ARebuildCanTurnThePictureOver) {
               children: [{QuadRenderer: {material: liquid}, ResizeQuadEffectController: {}}]})");
     Pour();
     Camera::Main()->SetPosition({0, 2});
-    for (const auto& [flipTex, height] : {std::pair(1, 2.f), {-1, 2.f}, {0, -2.f}}) {
+    // Only a Windows desktop reads the picture turned over; elsewhere the setting is kept but changes
+    // nothing.
+#if defined(_WIN32)
+    constexpr float kTurned = 2;
+#else
+    constexpr float kTurned = -2;
+#endif
+    for (const auto& [flipTex, height] : {std::pair(1, kTurned), {-1, kTurned}, {0, -2.f}}) {
         ResizeQuadEffectController::RebuildTextures(flipTex);
         Tick();
+        EXPECT_EQ(ResizeQuadEffectController::instance->FlipTexture, flipTex != 0) << flipTex;
         EXPECT_GT(ColorAt(Capture(), {-1.5f, height}).b, 0.7f) << flipTex;
     }
 }

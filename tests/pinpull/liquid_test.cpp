@@ -90,9 +90,11 @@ TEST_F(LiquidTest, AFillerPlacesNoMoreDropsThanThereAre) {
     Open("dynamic: [{use: filled_water, name: vat, size: 1.8, DropCount: 30}]");
     Play("wait 0.1\n expect log \"You should increment to 100 drops\"");
     EXPECT_EQ(Drops(false), 30);
+    EXPECT_EQ(Part<Runnel_Spawner>("vat").DropsUsed, 100) << "the shape's places, not the drops placed";
     ColliderFiller& filler = Part<ColliderFiller>("vat");
     filler.Clear();
     EXPECT_EQ(Drops(false), 0);
+    EXPECT_EQ(Part<Runnel_Spawner>("vat").DropsUsed, 0);
     filler.Masked = true;
     filler.Refresh();
     EXPECT_EQ(filler.PointsInside().Count(), 0);

@@ -18,6 +18,11 @@ constexpr float kBreatherSeconds = 0.2f;  ///< Between one victim and the look f
 
 BW_COMPONENT(Goblin);
 
+void Goblin::Describe(Schema<Goblin>& s) {
+    s.Inherit<Monster>();
+    s.Optional("delayTime", &Goblin::delayTime).Min(0);
+}
+
 Goblin::Goblin() : Monster(HuntingFan(kPi / 3), kStuckDistance) {
     jumpTimer_ = kFirstHopWait;
 }

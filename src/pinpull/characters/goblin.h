@@ -7,7 +7,10 @@ namespace bw {
 /// Runs at the hero, the princess or a spider and clubs them. It strikes each victim only once.
 class Goblin : public Monster {
 public:
+    float delayTime = 3;  ///< Seconds at each point of its patrol.
+
     Goblin();
+    static void Describe(Schema<Goblin>& s);
 
     /// Dying in mid-swing spares the victim.
     void Die(std::string_view clip) override;

@@ -25,7 +25,7 @@ void GoblinArrow::Describe(Schema<GoblinArrow>& s) {
 
 void GoblinArrow::Update() {
     if (isDead || victim_) return;
-    Patrol({"idle_run", "idle", kPointReach, false, delayTime});
+    Patrol({"idle_run", "idle", kPointReach, false, kPointPause});
     if (!Spot(IsPrey)) return;
     Log("FOUND TORVIK");
     Halt();

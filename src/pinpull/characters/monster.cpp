@@ -22,7 +22,6 @@ void Monster::Describe(Schema<Monster>& s) {
     s.Inherit<Walker>();
     s.Optional("goblinDieSFXs", &Monster::goblinDieSFXs);
     s.Optional("goblinSlashSFX", &Monster::goblinSlashSFX);
-    s.Optional("delayTime", &Monster::delayTime).Min(0);
 }
 
 void Monster::OnCreate() {
@@ -44,8 +43,10 @@ bool Monster::Spot(const SightSweep::Wanted& wanted) {
 
 Vec2 Monster::Chase() {
     const Vec2 way = victim_->Centre() - Centre();
-    Face(way.x);
-    Walk(Sign(way.x) * kChaseSpeed);
+    // Only a victim to its left sends it left; one level with it sends it right.
+    const float heading = way.x < 0 ? -1.f : 1.f;
+    Face(heading);
+    Walk(heading * kChaseSpeed);
     PlayLooped("run");
     return {std::abs(way.x), std::abs(way.y)};
 }

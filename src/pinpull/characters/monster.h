@@ -9,7 +9,6 @@ class Monster : public Walker {
 public:
     List<AudioClip> goblinDieSFXs;
     AudioClip goblinSlashSFX;
-    float delayTime = 3;  ///< Seconds at each point of its patrol.
 
     static void Describe(Schema<Monster>& s);
 
@@ -27,6 +26,8 @@ protected:
     }
     static constexpr float kEyeReach = 0.25f;
     static constexpr float kPointReach = 0.4f;
+    /// The archer's and the spider's pause at each point of their patrol.
+    static constexpr float kPointPause = 3;
     /// A blow lands only on a victim whose middle is within this of the attacker's height.
     static constexpr float kStrikeHeight = 0.3f;
 

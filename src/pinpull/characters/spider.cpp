@@ -31,7 +31,7 @@ void Spider::Die(std::string_view clip) {
 void Spider::Update() {
     if (isDead || !isActive) return;
     if (!victim_) {
-        Patrol({"run", "idle", kPointReach, false, delayTime});
+        Patrol({"run", "idle", kPointReach, false, kPointPause});
         Spot([](const Object& object) { return IsPrey(object) && !object.HasTag(Tags::kSpider); });
         return;
     }

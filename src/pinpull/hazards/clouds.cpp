@@ -41,14 +41,14 @@ public:
 
     static void Describe(Schema<CloudParticle>& s) { s.Optional("ps", &CloudParticle::ps); }
 
+    /// Whether it carries one is settled once for the pooled particle, and kept through all its uses.
     void Start() override {
-        SettingPanel::onChangedListener->Add(this, [this] { OnChanged(); });
-    }
-
-    void OnEnable() override {
         hasOrnament_ = CosmeticRandom().Value() < kSparkleChance;
+        SettingPanel::onChangedListener->Add(this, [this] { OnChanged(); });
         OnChanged();
     }
+
+    void OnEnable() override { OnChanged(); }
 
 private:
     void OnChanged() {

@@ -67,7 +67,6 @@ private:
             CallLater("PlayFlameLoop", kLoopDelay);
 
             co_await Seconds(fireTime);
-            CancelCalls();
             audio->Stop();
             firePS->Stop();
             Act(stopAni, idleAni, flameOff);

@@ -88,8 +88,9 @@ void ColliderFiller::GetPointsInCollider(const Collider& shape, float r, List<Ve
 }
 
 void ColliderFiller::Refresh() {
-    if (!collider) return LogError("Collider is NULL!");
+    if (!collider) return;
     GetPointsInCollider(*collider, Radius(), pointsInside_, pointsOutside_, Masked);
+    if (runnel_Spawner) runnel_Spawner->DropsUsed = pointsInside_.Count();
 }
 
 bool ColliderFiller::HasEmitter() const {
@@ -101,17 +102,29 @@ void ColliderFiller::Fill() {
     if (!HasEmitter()) return;
     runnel_Spawner->SetupParticles();
     const auto& drops = runnel_Spawner->Drops();
-    runnel_Spawner->DropsUsed = std::min(pointsInside_.Count(), drops.Count());
-    for (int i = 0; i < runnel_Spawner->DropsUsed; ++i) runnel_Spawner->Place(*drops[i], pointsInside_[i]);
-    if (pointsInside_.Count() > drops.Count()) {
-        LogError(
-            "Points in the shape exceed the number of drops. You should increment to {} drops in the spawner",
-            pointsInside_.Count());
+    // The emitter's count of drops in use stays as `Refresh` left it: the shape's places, even where it falls
+    // short of them.
+    for (int i = 0; i < pointsInside_.Count(); ++i) {
+        if (i >= drops.Count()) {
+            LogError(
+                "Points in the shape exceed the number of drops. You should increment to {} drops in the "
+                "spawner",
+                pointsInside_.Count());
+            break;
+        }
+        runnel_Spawner->Place(*drops[i], pointsInside_[i]);
     }
 }
 
 void ColliderFiller::Clear() {
-    if (HasEmitter()) runnel_Spawner->Restore();
+    if (!HasEmitter()) return;
+    // Only as many places as there are drops: a shape that outgrew its emitter is still cleared.
+    const auto& drops = runnel_Spawner->Drops();
+    for (int i = 0; i < std::min(pointsInside_.Count(), drops.Count()); ++i) {
+        drops[i]->SetPosition(pointsInside_[i]);
+        drops[i]->SetActive(true);
+    }
+    runnel_Spawner->Restore();
 }
 
 ColliderTrigger::ColliderTrigger() : tags{std::string(Tags::kLiquid)} {}
@@ -131,7 +144,7 @@ void ColliderTrigger::OnTriggerEnter(Collider& other) {
 }
 
 void ColliderTrigger::OnTriggerExit(Collider& other) {
-    if (check && inArea_.Remove(&other.Owner())) Apply(CheckFilled());
+    if (check && tags.Contains(other.Owner().tag) && inArea_.Remove(&other.Owner())) Apply(CheckFilled());
 }
 
 bool ColliderTrigger::CheckFilled() const {

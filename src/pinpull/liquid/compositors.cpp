@@ -8,6 +8,13 @@
 namespace bw {
 namespace {
 
+/// Only a Windows desktop hands the picture over upside down; elsewhere `FlipTexture` has nothing to mend.
+#if defined(_WIN32)
+constexpr bool kMayFlip = true;
+#else
+constexpr bool kMayFlip = false;
+#endif
+
 /// Aims the liquid camera like the main one and tells the material what it sees. On a device that refuses the
 /// shader, the main camera draws the plain drops instead. Returns whether there is a surface to draw.
 bool FollowMainCamera(Camera& liquid, Material& material) {
@@ -68,7 +75,7 @@ void ResizeQuadEffectController::Describe(Schema<ResizeQuadEffectController>& s)
 void ResizeQuadEffectController::OnCreate() {
     if (!instance) instance = this;
     GetComponent<QuadRenderer>()->regions = [this](const Rect& view) {
-        return SurfaceRegions(view, FlipTexture);
+        return SurfaceRegions(view, Flips());
     };
 }
 
@@ -96,10 +103,16 @@ void ResizeQuadEffectController::LateUpdate() {
     quad.SetEnabled(FollowMainCamera(EffectCamera(), quad.material));
 }
 
+bool ResizeQuadEffectController::Flips() const {
+    return FlipTexture && kMayFlip;
+}
+
 void ResizeQuadEffectController::RebuildRenderTexturesAll() {
+    // The surface's outline comes from the liquid camera's clear colour, which the mesh variant makes black.
+    if (clearsToBlack_) EffectCamera().backgroundColor = kClear;
     QuadRenderer& quad = *GetComponent<QuadRenderer>();
     quad.texture = EffectCamera().targetTexture = RenderTexture::OfScreen(share);
-    quad.material.SetFloat("_FlipTex", FlipTexture ? 1 : 0);
+    quad.material.SetFloat("_FlipTex", Flips() ? 1 : 0);
 }
 
 void ResizeQuadEffectController::AboutToRebuildAll() {

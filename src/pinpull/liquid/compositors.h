@@ -15,7 +15,7 @@ class ResizeQuadEffectController : public Component {
 public:
     static inline Ref<ResizeQuadEffectController> instance;
 
-    bool FlipTexture = false;  ///< For a device that hands the picture over upside down.
+    bool FlipTexture = false;  ///< For a Windows desktop, which hands the picture over upside down.
     float share = 0.5f;  ///< The picture's share of the screen's width and height; it is blurred anyway.
     /// Runs the surface's shader over all that the camera sees, and not only round the drops: the picture
     /// is the same, only slower. For timing one way against the other.
@@ -32,14 +32,23 @@ public:
     /// Has the picture made anew before the next frame.
     void AboutToRebuildAll();
 
+    /// Whether the picture is read turned over: only where `FlipTexture` asks for it and the system needs it.
+    bool Flips() const;
+
+protected:
+    bool clearsToBlack_ = false;
+
 private:
     Camera& EffectCamera() const;
 };
 
-/// The same at the screen's full resolution.
+/// The same at the screen's full resolution, over a liquid camera that it clears to transparent black.
 class ResizeMeshEffectController : public ResizeQuadEffectController {
 public:
-    ResizeMeshEffectController() { share = 1; }
+    ResizeMeshEffectController() {
+        share = 1;
+        clearsToBlack_ = true;
+    }
 };
 
 /// Lays the surface over everything that earlier cameras drew. It sits on the liquid camera.

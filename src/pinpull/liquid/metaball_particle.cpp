@@ -46,7 +46,7 @@ void MetaballParticleClass::Describe(Schema<MetaballParticleClass>& s) {
     s.Optional("endSize", &Self::endSize).Min(0);
     s.Method("DoRock", &Self::DoRock);
     s.Method("VelocityLimiter", &Self::VelocityLimiter);
-    s.Method("ScaleItDown", &Self::ScaleDownPerform);
+    s.Method("ScaleItDown", &Self::ScaleItDown);
     s.Method("ScaleDownPerform", &Self::ScaleDownPerform);
 }
 
@@ -71,10 +71,17 @@ void MetaballParticleClass::Update() {
 
 void MetaballParticleClass::SetActive(bool active) {
     isRock_ = false;
-    CancelCalls();
-    if (std::exchange(active_, active) && !active && SpawnerParent) --SpawnerParent->DropsUsed;
-    wakeUpTime_ = Time::Now();
+    active_ = active;
     Owner().SetActive(active);
+    if (active) {
+        wakeUpTime_ = Time::Now();
+    } else {
+        if (SpawnerParent) --SpawnerParent->DropsUsed;
+        // A drop put back comes out of its next use at rest, wherever that places it.
+        if (const Ref<Rigidbody> body = GetComponent<Rigidbody>()) body->SetVelocity({});
+    }
+    delta_ = 0;
+    scaleDownIsPerforming_ = false;
 }
 
 void MetaballParticleClass::OnCollisionEnter(const Collision& collision) {
@@ -129,10 +136,14 @@ void MetaballParticleClass::VelocityLimiter() {
                       Clamp(body.Velocity().y, Velocity_Limiter_Y.x, Velocity_Limiter_Y.y)});
 }
 
+void MetaballParticleClass::ScaleItDown() {
+    scaleDownIsPerforming_ = true;
+    ScaleDownPerform();
+}
+
 void MetaballParticleClass::ScaleDownPerform() {
-    const float age = static_cast<float>(Time::Now() - wakeUpTime_);
-    Owner().SetLocalScale(
-        Lerp(Owner().LocalScale(), Vec2(endSize), age / LifeTime * Time::Delta() * kShrinkRate));
+    const float step = Clamp(delta_ / LifeTime * Time::Delta() * kShrinkRate, 0.f, 1.f);
+    Owner().SetLocalScale(Lerp(Owner().LocalScale(), Vec2(endSize), step));
 }
 
 }  // namespace bw

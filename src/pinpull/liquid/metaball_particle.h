@@ -37,7 +37,9 @@ public:
     void BecomeRock(float time);
 
     void VelocityLimiter();
-    /// One frame's shrinking, which is the faster the more of its `LifeTime` has passed.
+    /// Starts the shrinking and takes its first step.
+    void ScaleItDown();
+    /// One frame's shrinking toward `endSize`, paced by the time kept in `delta_` against `LifeTime`.
     void ScaleDownPerform();
 
 private:
@@ -47,8 +49,10 @@ private:
     void Melt(Object& coin);
     void Splash();
 
-    Ref<Object> ornament_;  ///< Its embers or bubbles.
-    double wakeUpTime_ = 0;
+    Ref<Object> ornament_;   ///< Its embers or bubbles.
+    double wakeUpTime_ = 0;  ///< When it was last put to use.
+    float delta_ = 0;        ///< Restarts with every use and every return.
+    bool scaleDownIsPerforming_ = false;
     bool active_ = false;
     bool isRock_ = false;
 };
