@@ -101,6 +101,19 @@ TEST_F(LiquidTest, AFillerPlacesNoMoreDropsThanThereAre) {
     EXPECT_EQ(filler.PointsOutside().Count(), 100);
 }
 
+TEST_F(LiquidTest, AFilledPoolLiesStillFromItsFirstFrames) {
+    // Its drops are woken where they lie, before the emitter's settings reach them: fresh from the pool they
+    // must already be of the pool's size, or they shove each other out of the vat.
+    Open(R"(
+outline: [[-1, 1.5], [-1, -1], [1, -1], [1, 1.5]]
+dynamic: [{use: filled_water, name: vat, at: [0, -0.55], size: [1.8, 0.72]}])");
+    Play("wait 0.1");
+    EXPECT_GT(Drops(false), 30);
+    EXPECT_TRUE(AreAllWithin("vat", Rect::Around({0, -0.5}, {2, 1})));
+    Play("wait 1");
+    EXPECT_TRUE(AreAllWithin("vat", Rect::Around({0, -0.5}, {2, 1})));
+}
+
 TEST_F(LiquidTest, AFillerKeepsToTheOutlineOfEachKindOfShape) {
     Open(R"(dynamic:
   - {name: round, at: [1, 1], CircleCollider: {radius: 1}, ColliderFiller: {collider: self, radius: 0.25}}

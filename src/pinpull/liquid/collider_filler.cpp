@@ -103,7 +103,8 @@ void ColliderFiller::Fill() {
     runnel_Spawner->SetupParticles();
     const auto& drops = runnel_Spawner->Drops();
     // The emitter's count of drops in use stays as `Refresh` left it: the shape's places, even where it falls
-    // short of them.
+    // short of them. The drops are only moved and woken: the emitter's settings reach them with its next
+    // refresh, so they keep the pool's own until then.
     for (int i = 0; i < pointsInside_.Count(); ++i) {
         if (i >= drops.Count()) {
             LogError(
@@ -112,7 +113,8 @@ void ColliderFiller::Fill() {
                 pointsInside_.Count());
             break;
         }
-        runnel_Spawner->Place(*drops[i], pointsInside_[i]);
+        drops[i]->SetPosition(pointsInside_[i]);
+        drops[i]->SetActive(true);
     }
 }
 
