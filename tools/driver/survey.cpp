@@ -2,6 +2,8 @@
 #include <map>
 #include <numeric>
 
+#include <fmt/ranges.h>
+
 #include "driver/commands.h"
 #include "driver/target.h"
 #include "engine/render/camera.h"
@@ -101,13 +103,32 @@ public:
 
     std::string Run() {
         const std::vector<Order> orders = OrdersOf(moves_.size(), context_.playtest.seed);
-        const auto wins = std::ranges::count_if(orders, [this](const Order& order) { return Wins(order); });
-        return fmt::format("moves={} lucky={:.2f}", moves_.size(),
-                           static_cast<double>(wins) / static_cast<double>(orders.size()));
+        int wins = 0;
+        std::vector<std::string> undecided;
+        for (const Order& order : orders) {
+            const std::optional<Outcome> outcome = Play(order);
+            wins += outcome == Outcome::Win;
+            if (!outcome) undecided.push_back(Describe(order));
+        }
+        // A run that ends in neither a win nor a loss leaves the player looking at a level that stands still.
+        std::string report =
+            fmt::format("moves={} lucky={:.2f} undecided={}", moves_.size(),
+                        static_cast<double>(wins) / static_cast<double>(orders.size()), undecided.size());
+        for (const std::string& order : undecided) report += fmt::format("\n  undecided: {}", order);
+        return report;
     }
 
 private:
-    bool Wins(const Order& order) {
+    std::string Describe(const Order& order) const {
+        std::string text;
+        for (const int index : order) {
+            const std::vector<std::string>& words = moves_[index].lines[0].words;
+            text += fmt::format("{}[{}]", text.empty() ? "" : ", ", fmt::join(words, " "));
+        }
+        return text;
+    }
+
+    std::optional<Outcome> Play(const Order& order) {
         // A run repeats exactly, so an opening that has decided the level once decides it again.
         for (auto end = order.begin(); end != order.end(); ++end) {
             if (const auto known = openings_.find({order.begin(), end + 1}); known != openings_.end())
@@ -122,9 +143,9 @@ private:
             const Move& move = moves_[index];
             const float pause = made.size() == order.size() ? kPatienceSeconds : move.pause;
             if (const std::optional<Outcome> outcome = Make(playtest, move, pause))
-                return openings_[made] = outcome == Outcome::Win;
+                return openings_[made] = *outcome;
         }
-        return false;
+        return std::nullopt;
     }
 
     /// In another order a move's target may be gone or out of view; the player then has nothing to do.
@@ -150,7 +171,7 @@ private:
     const ToolContext& context_;
     LevelId level_;
     std::vector<Move> moves_;
-    std::map<Order, bool> openings_;
+    std::map<Order, Outcome> openings_;
 };
 
 }  // namespace
