@@ -31,7 +31,6 @@ public:
     float distance = 1;    ///< How far the blast reaches from the middle.
     float force = 10;      ///< The impulse that it gives loose things.
     float durable = 4.5f;  ///< The speed of impact that sets it off.
-    LayerMask mask = QueryFilter().layers;
 
     static void Describe(Schema<Bomb>& s) {
         s.Optional("clips", &Bomb::clips);
@@ -40,7 +39,6 @@ public:
         s.Optional("distance", &Bomb::distance).Min(0);
         s.Optional("force", &Bomb::force);
         s.Optional("durable", &Bomb::durable).Min(0);
-        s.Optional("mask", &Bomb::mask);
         s.Method("Explode", &Bomb::Explode);
         s.Method("DelayExplode", &Bomb::DelayExplode);
     }
@@ -105,13 +103,14 @@ private:
         }
     }
 
-    /// The first thing that each ray meets, trigger areas included, ray by ray, clockwise from straight up.
-    /// The step is added up in single precision, which leaves a last ray just short of a full turn.
+    /// The first thing that each ray meets on the usual layers, trigger areas included, ray by ray, clockwise
+    /// from straight up. The step is added up in single precision, which leaves a last ray just short of a
+    /// full turn.
     List<Ref<Collider>> Exposed() const {
         List<Ref<Collider>> exposed;
         for (float angle = 0; angle < kFullTurn; angle += kRayStep) {
             const Vec2 direction{std::sin(angle), std::cos(angle)};
-            if (const RaycastHit hit = Physics::Raycast(Position(), direction, distance, mask))
+            if (const RaycastHit hit = Physics::Raycast(Position(), direction, distance))
                 exposed.push_back(hit.collider);
         }
         return exposed;
