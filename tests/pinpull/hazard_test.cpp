@@ -92,6 +92,25 @@ TEST_F(HazardTest, ATriggerAreaOnItsLayersShieldsFromABlast) {
     EXPECT_FALSE(IsDead("shielded"));
 }
 
+// The earth's dig area takes presses and so is cover too: kept to the earth, it leaves the room below in the
+// open.
+TEST_F(HazardTest, ABlastStopsAtLiquidButNotBelowTheEarth) {
+    Open(R"(walls: [[[0, 3], [0, -3.6]]]
+dynamic:
+  - {use: cracked_wall, name: wet, from: [-2, -2.2], to: [0, -2.2]}
+  - {use: water, at: [-1, -1.5], DropCount: 30}
+  - {use: cracked_wall, name: dry, from: [0, -2.2], to: [2, -2.2]}
+  - {use: earth, points: [[0.1, -0.3], [1.95, -0.3], [1.95, 0.3], [0.1, 0.3]], pressSize: [1.9, 0.6], pressAt: [1, 0]}
+  - {use: hollow, at: [1, 0], radius: 0.55}
+  - {use: bomb, each: [{name: drowned, at: [-1, 1]}, {name: dug, at: [1, 1]}]}
+  - {use: pin, from: [-2.1, 0.62], to: [2.5, 0.62]})");
+    Play("wait 1.5\n tap Pin\n wait 2");
+    EXPECT_FALSE(Thing("drowned").IsActive());
+    EXPECT_FALSE(Thing("dug").IsActive());
+    EXPECT_TRUE(Thing("wet").IsActive());
+    EXPECT_FALSE(Thing("dry").IsActive());
+}
+
 TEST_F(HazardTest, LavaRuinsTheSwordAndLosesTheLevel) {
     Open("dynamic: [{use: sword, at: [0, -3.3]}, {use: lava, DropCount: 12}]");
     Play("wait 3");
