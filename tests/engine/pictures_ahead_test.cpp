@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/animation/rig.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/atlas.h"
 #include "engine/render/gpu/rasters.h"
@@ -77,6 +78,30 @@ TEST_F(PicturesAheadTest, AHiddenPartOfAnInterfaceIsMadeAtTheSizeThatItsCanvasSh
 
     icon->sprite = Sprite::Load("flag");
     panel->SetActive(true);
+    Capture();
+    EXPECT_EQ(renderer.Stats().madeAhead, 2);
+    EXPECT_EQ(renderer.Stats().picturesMadeNow, 0) << fmt::format("{}", renderer.Stats().madeNowNames);
+}
+
+TEST_F(PicturesAheadTest, ARigIsMadeAheadWithEveryPictureThatItsClipsCanPutOnIt) {
+    for (const char* name : {"hand", "fist", "rope"})
+        content.AddFile(fmt::format("art/doll/{}.svg", name),
+                        R"(<svg width="40" height="20"><rect width="40" height="20" fill="#f00"/></svg>)");
+    content.AddFile("rigs/doll.yaml", R"(
+folder: doll
+bones:
+  hand: {sprite: hand}
+  rope: {at: [0, -0.5], sprite: rope, active: false}
+clips:
+  captive: {rope.active: true, hand.sprite: fist}
+)");
+    // A captive in a level loaded out of sight, who is tied up and clenches her fist once she is shown.
+    const Ref<Object> level = Build("{active: false, children: [{Rig: {rig: doll, clip: captive}}]}");
+    MakePicturesAhead(level);
+    Capture();
+    renderer.FinishPicturesAhead();
+
+    level->SetActive(true);
     Capture();
     EXPECT_EQ(renderer.Stats().madeAhead, 2);
     EXPECT_EQ(renderer.Stats().picturesMadeNow, 0) << fmt::format("{}", renderer.Stats().madeNowNames);

@@ -21,6 +21,7 @@
 #include "frame/save/pref_info.h"
 #include "frame/save/progress.h"
 #include "frame/screens/game_ui.h"
+#include "frame/screens/progress_strip.h"
 #include "frame/screens/result_panel.h"
 #include "frame/screens/result_panel_fail.h"
 #include "frame/service_hub.h"
@@ -154,6 +155,7 @@ void GameController::MakeAheadWhatFollows() {
         MakePicturesAhead(&map->Owner());
     if (currentMode == GameMode::Block && BackGroundManager::Instance)
         BackGroundManager::Instance->MakeAheadForCampaignLevel(next);
+    if (currentMode == GameMode::Block && GameUI::Instance) GameUI::Instance->progress->MakeMarksAhead();
 }
 
 void GameController::QuickSkip() {
