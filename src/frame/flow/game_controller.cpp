@@ -151,8 +151,7 @@ void GameController::MakeAheadWhatFollows() {
     const bool randomNext = currentMode == GameMode::Block && isRandom && SettingPanel::IsRandom();
     if (randomNext && !dealtNext_) dealtNext_ = RandomCampaignLevel();
     const int next = randomNext ? *dealtNext_ : currentLevel + 1;
-    if (const Ref<LevelMap> map = levelManager->PreloadAhead(next, currentMode))
-        MakePicturesAhead(&map->Owner());
+    if (const Ref<LevelMap> map = levelManager->PreloadAhead(next, currentMode)) MakeLevelAhead(*map);
     if (currentMode == GameMode::Block && BackGroundManager::Instance)
         BackGroundManager::Instance->MakeAheadForCampaignLevel(next);
     if (currentMode == GameMode::Block && GameUI::Instance) GameUI::Instance->progress->MakeMarksAhead();
