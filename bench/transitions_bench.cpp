@@ -1,14 +1,18 @@
 // The frames that a player sees between screens: home, a level, its result, the next level and a retry
-// (docs/performance.md).
+// (docs/performance.md). TRANSITIONS_LEVELS="Pikachu:26 Block:1-3" walks those levels instead of every
+// Arg-th; each picture made on the spot, where it shows, is said on stderr with the step that met it.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "driver/darkroom.h"
 #include "driver/levels.h"
@@ -59,6 +63,11 @@ struct FrameClock {
     std::vector<double> frames;
     double worst = 0;
     std::string worstWhere;
+    /// Pictures that a frame had to make on the spot: in all, and by the step that met them.
+    int madeNow = 0;
+    std::map<std::string, std::vector<std::string>> madeNowAt;
+    /// Of each kind of tap, those made in its first frames.
+    std::map<std::string, int> tapMadeNow;
     /// Of each kind of tap (on home, on retry, on next): the worst of its first frames, and how many taps
     /// had one over budget.
     std::map<std::string, double> worstTap;
@@ -94,10 +103,18 @@ struct FrameClock {
             Darkroom::Shared().Capture(kScreen);
             const double frame = tick + Since(drawStart);
             frames.push_back(frame);
+            const std::vector<std::string>& made = Darkroom::Shared().renderer.Stats().madeNowNames;
+            madeNow += static_cast<int>(made.size());
+            if (!made.empty()) madeNowAt[where].insert(madeNowAt[where].end(), made.begin(), made.end());
             if (tapFrames > 0 &&
                 (playCountAtTap < 0 || GameController::Instance->playCount != playCountAtTap)) {
                 --tapFrames;
                 thisTap = std::max(thisTap, frame);
+                tapMadeNow[tap] += static_cast<int>(made.size());
+                if (!made.empty()) {
+                    std::vector<std::string>& atTap = madeNowAt[where + ", its first frames"];
+                    atTap.insert(atTap.end(), made.begin(), made.end());
+                }
             }
             if (frame > worst) {
                 worst = frame;
@@ -112,20 +129,33 @@ void Run(Playtest& playtest, const std::string& line) {
     RunWords(playtest, ScriptLine::Parse(line, "transitions").words);
 }
 
+/// The levels that TRANSITIONS_LEVELS names, if it is set; otherwise every `stride`-th of every mode.
+std::vector<LevelId> LevelsToWalk(const Content& content, int64_t stride) {
+    if (const char* names = std::getenv("TRANSITIONS_LEVELS")) {
+        std::istringstream words(names);
+        std::vector<std::string> chosen;
+        for (std::string word; words >> word;) chosen.push_back(word);
+        return SelectLevels(content, chosen);
+    }
+    std::vector<LevelId> levels;
+    const std::vector<LevelId> all = SelectLevels(content, {});
+    for (size_t i = 0; i < all.size(); i += stride) levels.push_back(all[i]);
+    return levels;
+}
+
 /// Every `range`-th level of every mode, from home: the tap that opens it, its win, the result, a retry from
 /// the result, a second win, and the next level. Software drawing at 540x960. A level at or past the last
 /// that its mode lets a player open ends in the popup that says so, whose button leads on to the campaign:
 /// that is its way on, and it has no retry.
 void Transitions(benchmark::State& state) {
     Content content(platform::ContentFolders());
-    const std::vector<LevelId> levels = SelectLevels(content, {});
+    const std::vector<LevelId> levels = LevelsToWalk(content, state.range());
     FrameClock clock;
     int walked = 0;
     int endsOfMode = 0;              // Walked to the popup at the end of their mode instead of the result.
     std::vector<std::string> stuck;  // Walks that did not get through, said on stderr: a fault of the game.
     for ([[maybe_unused]] auto run : state) {
-        for (size_t i = 0; i < levels.size(); i += state.range()) {
-            const LevelId level = levels[i];
+        for (const LevelId level : levels) {
             const std::string name = LevelName(level);
             Playtest playtest(content);
             // A player who has opened every level and has energy for the teasers, so that each result leads
@@ -186,6 +216,8 @@ void Transitions(benchmark::State& state) {
         }
     }
     for (const std::string& walk : stuck) fmt::print(stderr, "not walked: {}\n", walk);
+    for (const auto& [where, names] : clock.madeNowAt)
+        fmt::print(stderr, "made on the spot at {}: {} ({})\n", where, names.size(), fmt::join(names, ", "));
     std::ranges::sort(clock.frames);
     state.SetLabel("worst: " + clock.worstWhere);
     state.counters["levels"] = walked;
@@ -199,7 +231,9 @@ void Transitions(benchmark::State& state) {
     for (const auto& [tap, worst] : clock.worstTap) {
         state.counters[tap + "_worst_ms"] = 1000 * worst;
         state.counters[tap + "_over_20ms"] = clock.tapsOverBudget[tap];
+        state.counters[tap + "_made_now"] = clock.tapMadeNow[tap];
     }
+    state.counters["made_now"] = clock.madeNow;
     state.counters["frames_over_33ms"] =
         static_cast<double>(clock.frames.end() - std::ranges::upper_bound(clock.frames, kBudget));
 }

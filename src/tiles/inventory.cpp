@@ -1,7 +1,9 @@
 #include "tiles/inventory.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/pictures_ahead.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "frame/flow/game_controller.h"
 #include "tiles/game_master.h"
@@ -54,6 +56,10 @@ void Inventory::StockSlot() {
         tile->name = fmt::format("Tile{}", index);
         stockSlots.push_back(tile->GetComponent<Slot>());
     }
+    const Ref<Object> standIn = Copy(*first, &grid->Owner());
+    standIn->name = "FaceStandIn";
+    standIn->SetActive(false);
+    standIn_ = standIn->GetComponent<Slot>();
 }
 
 void Inventory::SetUp(int columns, int rows) {
@@ -96,6 +102,13 @@ void Inventory::BeginPlay() {
     for (const Ref<Slot>& slot : Present()) slot->GlideFrom({});
     GameModeCurrent = Tiles::ShiftOfLevel(GameMaster::instance->levelCurrent.levelCurrent);
     CheckDeadlock();
+    MakeFacesAhead();
+}
+
+// Painted in the frame after this tick, once the board has been fitted to its frame.
+void Inventory::MakeFacesAhead() {
+    const int kinds = Tiles::KindsOfLevel(GameController::Instance->currentLevel, animals.Count());
+    for (int kind = 0; kind < kinds; ++kind) MakePicturesAhead(standIn_->animalIcon, Pictures()[kind]);
 }
 
 void Inventory::HideAll() {

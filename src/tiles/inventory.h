@@ -75,6 +75,9 @@ private:
     /// Takes the last board away and puts empty slots in their places.
     void GenerateSlots();
     void BeginPlay();
+    /// Has every face that the level can deal made ahead, at the size that this board shows it, so that a
+    /// retry, whose deal is new, and a reshuffle only upload theirs.
+    void MakeFacesAhead();
     List<Ref<Slot>> Present() const;
     const List<Sprite>& Pictures() const;
     void ShowPictures(const List<Sprite>& pictures);
@@ -93,6 +96,8 @@ private:
     void ClearHint();
     void AbandonPlay();
 
+    /// A tile that never shows, and so stays at rest, for the faces to be painted on in a look ahead.
+    Ref<Slot> standIn_;
     SequenceHandle eating_;
     bool isSwapDue_ = false;
     bool isHintDue_ = false;

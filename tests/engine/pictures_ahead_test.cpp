@@ -2,10 +2,12 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/animation/rig.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/atlas.h"
 #include "engine/render/gpu/rasters.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "support/render_fixture.h"
 
 namespace bw {
@@ -52,6 +54,57 @@ TEST_F(PicturesAheadTest, WhatAHiddenPartWillShowIsMadeBeforeTheFrameThatShowsIt
     Capture();
     EXPECT_EQ(renderer.Stats().rasterised, 1);
     EXPECT_EQ(renderer.Stats().madeAhead, 0) << "what was inactive was not looked at";
+}
+
+TEST_F(PicturesAheadTest, AHiddenPartOfAnInterfaceIsMadeAtTheSizeThatItsCanvasShowsItWhereverTheCameraIs) {
+    // Zoomed in, as on the hero at a win, while the screen's canvas keeps to the window.
+    Camera::Main()->orthographicSize = 1.25f;
+    const Ref<Object> canvas = Build(R"(
+        Canvas: {}
+        children:
+          - name: Panel
+            active: false
+            children:
+              - {name: Badge, UiRect: {size: 200}, Image: {sprite: flag}}
+              - {name: Icon, UiRect: {size: 800}, Image: {}})");
+    const Ref<Object> panel = canvas->Find("Panel");
+    const Ref<Image> icon = panel->Find("Icon")->GetComponent<Image>();
+    MakePicturesAhead(panel);
+    MakePicturesAhead(icon, Sprite::Load("flag"));
+
+    Capture();
+    EXPECT_FALSE(icon->sprite);
+    renderer.FinishPicturesAhead();
+
+    icon->sprite = Sprite::Load("flag");
+    panel->SetActive(true);
+    Capture();
+    EXPECT_EQ(renderer.Stats().madeAhead, 2);
+    EXPECT_EQ(renderer.Stats().picturesMadeNow, 0) << fmt::format("{}", renderer.Stats().madeNowNames);
+}
+
+TEST_F(PicturesAheadTest, ARigIsMadeAheadWithEveryPictureThatItsClipsCanPutOnIt) {
+    for (const char* name : {"hand", "fist", "rope"})
+        content.AddFile(fmt::format("art/doll/{}.svg", name),
+                        R"(<svg width="40" height="20"><rect width="40" height="20" fill="#f00"/></svg>)");
+    content.AddFile("rigs/doll.yaml", R"(
+folder: doll
+bones:
+  hand: {sprite: hand}
+  rope: {at: [0, -0.5], sprite: rope, active: false}
+clips:
+  captive: {rope.active: true, hand.sprite: fist}
+)");
+    // A captive in a level loaded out of sight, who is tied up and clenches her fist once she is shown.
+    const Ref<Object> level = Build("{active: false, children: [{Rig: {rig: doll, clip: captive}}]}");
+    MakePicturesAhead(level);
+    Capture();
+    renderer.FinishPicturesAhead();
+
+    level->SetActive(true);
+    Capture();
+    EXPECT_EQ(renderer.Stats().madeAhead, 2);
+    EXPECT_EQ(renderer.Stats().picturesMadeNow, 0) << fmt::format("{}", renderer.Stats().madeNowNames);
 }
 
 TEST_F(PicturesAheadTest, APictureThatCannotBeMadeAheadIsMadeAsItShowsAndLoggedOnce) {

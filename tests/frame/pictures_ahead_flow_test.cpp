@@ -1,23 +1,41 @@
+#include <algorithm>
+#include <set>
+
+#include <fmt/ranges.h>
+
 #include "engine/render/renderer.h"
 #include "frame/flow/level_manager.h"
 #include "platform/window.h"
 #include "support/game_fixture.h"
+#include "tiles/inventory.h"
 
 namespace bw {
 namespace {
 
-/// The game drawn after every tick, as on a phone, from a save given as script lines.
-class PicturesAheadFlowTest : public GameFixture, public ::testing::WithParamInterface<const char*> {
+/// The game drawn after every tick, as on a phone.
+class DrawnGame : public GameFixture {
 protected:
     static constexpr int kWidth = 108, kHeight = 192;
 
-    PicturesAheadFlowTest() {
+    DrawnGame() {
         playtest.afterTick = [this] { renderer.Capture(kWidth, kHeight); };
+    }
+
+    /// Taps, and draws the first frame after the tap, once the worker threads have done what they were
+    /// given: the time that the screen before stood for.
+    void TapAndDraw(const std::string& button) {
+        renderer.FinishPicturesAhead();
+        playtest.afterTick = nullptr;
+        Play("tap " + button);
+        renderer.Capture(kWidth, kHeight);
     }
 
     platform::Window window{platform::Window::Kind::Offscreen, {kWidth, kHeight}};
     Renderer renderer;
 };
+
+/// From a save given as script lines.
+class PicturesAheadFlowTest : public DrawnGame, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PicturesAheadFlowTest, TheNextLevelIsReadyWithItsPicturesBeforeItsFirstFrame) {
     Play(GetParam());
@@ -25,13 +43,30 @@ TEST_P(PicturesAheadFlowTest, TheNextLevelIsReadyWithItsPicturesBeforeItsFirstFr
     const Ref<LevelMap> readied = LevelManager::Instance->Preloaded();
     ASSERT_TRUE(readied);
     // What the result screen's time is there for: its worker threads are done by now on any phone.
-    renderer.FinishPicturesAhead();
-    playtest.afterTick = nullptr;
-    Play("tap ResultPanel/Next");
-    renderer.Capture(kWidth, kHeight);
+    TapAndDraw("ResultPanel/Next");
     EXPECT_EQ(LevelManager::Instance->selectedLevelMap, readied);
     EXPECT_GT(renderer.Stats().madeAhead, 0);
     EXPECT_EQ(renderer.Stats().picturesMadeNow, 0);
+}
+
+/// The kinds that lie on the board.
+std::set<int> KindsShown() {
+    std::set<int> kinds;
+    for (const Tiles::Cell cell : Inventory::instance->Board().Occupied())
+        kinds.insert(Inventory::instance->Board()[cell]);
+    return kinds;
+}
+
+TEST_F(DrawnGame, ARetryDealsAFreshBoardWhoseFacesAreReadyBeforeItsFirstFrame) {
+    // A late level, which deals from every face of its set.
+    Play("pref int TotalUnlockedLevel_Block 200\nlevel Pikachu:26\nwait 1");
+    const std::set<int> first = KindsShown();
+    Play("play win\nuntil ResultPanel/Retry");
+    TapAndDraw("ResultPanel/Retry");
+    const std::set<int> second = KindsShown();
+    ASSERT_FALSE(std::ranges::includes(first, second)) << "the fresh deal shows faces that the first had not";
+    EXPECT_GT(renderer.Stats().madeAhead, 0);
+    EXPECT_EQ(renderer.Stats().picturesMadeNow, 0) << fmt::format("{}", renderer.Stats().madeNowNames);
 }
 
 // A fresh save goes on to level 2; once the campaign is over the next level is dealt at random, at the win.

@@ -32,6 +32,7 @@ public:
     bool IsEmpty() const { return keys_.empty(); }
     /// Holds the first and last values outside the keys; 1 for an empty curve.
     float At(float time) const;
+    const std::vector<Key>& Keys() const { return keys_; }
 
 private:
     std::vector<Key> keys_;

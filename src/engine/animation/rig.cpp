@@ -180,6 +180,7 @@ Affine Rig::BoneToLocal(std::string_view bone) const {
 }
 
 void Rig::Draw(Painter& painter) const {
+    if (painter.LooksAhead()) return DrawEveryPicture(painter);
     std::vector<PlacedBone> bones = PlaceBones();
     std::erase_if(bones, [](const PlacedBone& bone) { return !bone.IsVisible(); });
     std::stable_sort(bones.begin(), bones.end(),
@@ -188,6 +189,35 @@ void Rig::Draw(Painter& painter) const {
     for (const PlacedBone& bone : bones) {
         painter.SetTransform(toWorld * bone.toRig);
         painter.DrawSprite(bone.sprite, bone.rect, bone.color * color);
+    }
+}
+
+// Each bone as posed now, with the picture that it has and every picture that a clip can put on it, whether
+// the bone shows yet or not: the clip that a character starts as it is set up, such as a captive's sad face
+// and her rope, is then made ahead with the level.
+void Rig::DrawEveryPicture(Painter& painter) const {
+    const RigSkin& worn = SkinNamed(skin);
+    const std::vector<PlacedBone> bones = PlaceBones();
+    std::vector<std::vector<Sprite>> pictures(bones.size());
+    for (size_t bone = 0; bone < bones.size(); ++bone)
+        pictures[bone] = {bones[bone].sprite, worn.bones[bone].sprite};
+    for (const RigClip& played : Data().clips) {
+        for (const RigClip::Track& track : played.tracks) {
+            if (track.channel != Channel::Picture) continue;
+            for (const Curve::Key& key : track.curve.Keys()) {
+                const auto index = static_cast<size_t>(key.value);
+                if (index < worn.pictures.size()) pictures[track.bone].push_back(worn.pictures[index]);
+            }
+        }
+    }
+    const Affine toWorld = painter.Transform();
+    for (size_t bone = 0; bone < bones.size(); ++bone) {
+        const std::vector<Sprite>& shown = pictures[bone];
+        painter.SetTransform(toWorld * bones[bone].toRig);
+        for (auto picture = shown.begin(); picture != shown.end(); ++picture) {
+            if (*picture && std::find(shown.begin(), picture, *picture) == picture)
+                painter.DrawSprite(*picture, PictureRect(*picture, worn.bones[bone], Data().pixelsPerUnit));
+        }
     }
 }
 

@@ -96,6 +96,7 @@ private:
     void Begin(Track& track, Entry entry);
     void Advance(Track& track, float seconds);
     std::vector<PlacedBone> PlaceBones() const;
+    void DrawEveryPicture(Painter& painter) const;
 
     std::array<Track, kTrackCount> tracks_;
     double overlayTime_ = 0;

@@ -10,6 +10,8 @@ constexpr float kAsInSkin = std::numeric_limits<float>::lowest();
 /// Two angles further apart than this differ by a somersault, which a blend must not unwind.
 constexpr float kLongestBlendedTurn = 270;
 
+}  // namespace
+
 Rect PictureRect(Sprite sprite, const BoneSetup& setup, float pixelsPerUnit) {
     const Vec2 pixels = sprite.PixelSize();
     const float unitsPerPixel = setup.width ? *setup.width / pixels.x : 1 / pixelsPerUnit;
@@ -17,8 +19,6 @@ Rect PictureRect(Sprite sprite, const BoneSetup& setup, float pixelsPerUnit) {
     const Vec2 bottomLeft{-setup.pivot->x, setup.pivot->y - pixels.y};
     return {bottomLeft * unitsPerPixel, (bottomLeft + pixels) * unitsPerPixel};
 }
-
-}  // namespace
 
 RigPose::RigPose(const RigData& rig)
     : rig_(&rig),

@@ -19,6 +19,9 @@ struct PlacedBone {
     bool IsVisible() const { return active && sprite && color.a > 0; }
 };
 
+/// What a picture covers on a bone of that setup, in the bone's space.
+Rect PictureRect(Sprite sprite, const BoneSetup& setup, float pixelsPerUnit);
+
 /// How far every bone of a rig is from rest. It does not depend on the skin.
 class RigPose {
 public:

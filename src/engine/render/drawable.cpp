@@ -12,6 +12,8 @@ void Drawable::Describe(Schema<Drawable>& s) {
     s.Optional("additive", &Drawable::additive);
 }
 
+void Drawable::PaintPart(Painter&, const Object&, bool) const {}
+
 Rect Drawable::Bounds() const {
     return BoundsOf(LocalBounds(), Owner().ToWorld());
 }

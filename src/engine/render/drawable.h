@@ -5,6 +5,7 @@
 namespace bw {
 
 class Painter;
+class Sprite;
 
 /// The base of every component that shows something. Live drawables are painted back to front: by sorting
 /// order, then from large z to small, then in tree order. A camera paints those on the layers that it sees.
@@ -31,6 +32,14 @@ public:
     /// True for one that is painted once, after all cameras, by sorting order among its like. The painter's
     /// view is then the screen in pixels; `Painter::SetView` chooses another.
     virtual bool IsOverlay() const { return false; }
+
+    /// The one picture that it shows, for a look ahead to paint it with another in its place; null for one
+    /// that shows no single picture.
+    virtual Sprite* ShownSprite() { return nullptr; }
+    /// For one that claims its subtree: paints `part`, which lies beneath it, as it would show, for a look
+    /// ahead at a hidden part of it. `part` is painted whatever its own active flag, and so is what lies
+    /// beneath it when `inactiveToo` is set.
+    virtual void PaintPart(Painter& painter, const Object& part, bool inactiveToo) const;
 };
 
 /// Paints one drawable at its object's pose, and counts whatever it throws as an engine fault.

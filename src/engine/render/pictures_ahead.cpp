@@ -1,13 +1,13 @@
 #include "engine/render/pictures_ahead.h"
 
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/drawable.h"
 #include "engine/scene/object.h"
 
 namespace bw {
 namespace {
 
 /// A world that is never drawn keeps no more than this many.
-constexpr size_t kMaxRequests = 64;
+constexpr size_t kMaxRequests = 128;
 
 }  // namespace
 
@@ -15,7 +15,7 @@ void PicturesAhead::Ask(Ref<Object> root, bool inactiveToo) {
     if (root) Keep({.root = root, .inactiveToo = inactiveToo});
 }
 
-void PicturesAhead::Ask(Ref<SpriteRenderer> drawable, Sprite sprite) {
+void PicturesAhead::Ask(Ref<Drawable> drawable, Sprite sprite) {
     if (drawable && sprite) Keep({.drawable = drawable, .sprite = sprite});
 }
 
@@ -28,7 +28,7 @@ void MakePicturesAhead(Ref<Object> root, bool inactiveToo) {
     GetSystem<PicturesAhead>().Ask(root, inactiveToo);
 }
 
-void MakePicturesAhead(Ref<SpriteRenderer> drawable, Sprite sprite) {
+void MakePicturesAhead(Ref<Drawable> drawable, Sprite sprite) {
     GetSystem<PicturesAhead>().Ask(drawable, sprite);
 }
 

@@ -38,6 +38,7 @@ public:
         batch.stats.rasterised = batch.atlas.AddedCount();
         batch.stats.madeAhead = batch.atlas.AddedAheadCount();
         batch.stats.picturesMadeNow = batch.atlas.PicturesMadeNowCount();
+        batch.stats.madeNowNames = batch.atlas.PicturesMadeNow();
         batch.stats.cachedBytes = batch.atlas.Bytes();
     }
 
@@ -70,11 +71,13 @@ private:
         batch.dry = batch.atlas.foreseeing = true;
         const List<Ref<Camera>> cameras = Camera::All();
         for (const PicturesAhead::Request& request : requests) {
-            if (SpriteRenderer* drawable = request.drawable) {
+            if (Drawable* drawable = request.drawable) {
                 // Only for this painting, which changes nothing else, and put back at once.
-                Sprite own = std::exchange(drawable->sprite, request.sprite);
+                Sprite* shown = drawable->ShownSprite();
+                if (!shown) continue;
+                Sprite own = std::exchange(*shown, request.sprite);
                 ForeseeTree(drawable->Owner(), false, cameras, size);
-                drawable->sprite = own;
+                *shown = own;
             } else if (const Object* root = request.root) {
                 ForeseeTree(*root, request.inactiveToo, cameras, size);
             }
@@ -84,7 +87,46 @@ private:
     }
 
     void ForeseeTree(const Object& root, bool inactiveToo, const List<Ref<Camera>>& cameras, Vec2 size) {
+        // A part of an interface is painted the way its canvas paints it, in the canvas's own view.
+        if (const Drawable* claimant = OutermostClaimant(root)) {
+            if (claimant->IsOverlay()) {
+                Painter painter(batch, size);
+                claimant->PaintPart(painter, root, inactiveToo);
+            } else {
+                ForEachView(cameras, size, [&](const Camera& camera, Painter& painter) {
+                    if (camera.cullingMask.Has(claimant->Owner().Layer()))
+                        claimant->PaintPart(painter, root, inactiveToo);
+                });
+            }
+            batch.Flush();
+            return;
+        }
         const DrawList list(root, inactiveToo);
+        ForEachView(cameras, size, [&](const Camera& camera, Painter& painter) {
+            for (const DrawList::Item& item : list.world) {
+                if (camera.cullingMask.Has(item.drawable->Owner().Layer())) Paint(*item.drawable, painter);
+            }
+        });
+        Painter painter(batch, size);
+        for (const DrawList::Item& item : list.overlays) Paint(*item.drawable, painter);
+        batch.Flush();
+    }
+
+    /// The drawable that paints `object` and all round it, on it or above it, as a canvas does; null if none.
+    static const Drawable* OutermostClaimant(const Object& object) {
+        const Drawable* claimant = nullptr;
+        for (const Object* step = &object; step; step = step->Parent().Get()) {
+            for (const auto& component : step->Components()) {
+                const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+                if (drawable && drawable->ClaimsSubtree()) claimant = drawable;
+            }
+        }
+        return claimant;
+    }
+
+    /// With a painter in each camera's view of the world, at the size of what it draws into.
+    template <class PaintView>
+    void ForEachView(const List<Ref<Camera>>& cameras, Vec2 size, const PaintView& paint) {
         for (int i = 0; i < cameras.Count(); ++i) {
             const Camera& camera = *cameras[i];
             const Vec2 target = camera.targetTexture ? batch.textures.SizeOf(camera.targetTexture, size)
@@ -92,13 +134,8 @@ private:
                                                      : size;
             Painter painter(batch, target);
             painter.SetView(camera.WorldToPixels(target));
-            for (const DrawList::Item& item : list.world) {
-                if (camera.cullingMask.Has(item.drawable->Owner().Layer())) Paint(*item.drawable, painter);
-            }
+            paint(camera, painter);
         }
-        Painter painter(batch, size);
-        for (const DrawList::Item& item : list.overlays) Paint(*item.drawable, painter);
-        batch.Flush();
     }
 
     void DrawDirectly(const Camera& camera, const DrawList& list, GlTexture* target) {

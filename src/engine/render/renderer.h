@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/picture.h"
 
@@ -14,10 +15,11 @@ class Material;
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
-    int rasterised = 0;       ///< Pictures and words that were not in the cache.
-    int madeAhead = 0;        ///< Of those, the pictures that the worker threads had made,
-    int picturesMadeNow = 0;  ///< and the pictures that had to be made on the spot.
-    size_t cachedBytes = 0;   ///< Of the textures that hold those.
+    int rasterised = 0;                     ///< Pictures and words that were not in the cache.
+    int madeAhead = 0;                      ///< Of those, the pictures that the worker threads had made,
+    int picturesMadeNow = 0;                ///< and the pictures that had to be made on the spot,
+    std::vector<std::string> madeNowNames;  ///< by name.
+    size_t cachedBytes = 0;                 ///< Of the textures that hold those.
 };
 
 /// Draws the current world: every camera, then the overlays. It changes nothing in the world and may serve

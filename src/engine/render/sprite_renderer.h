@@ -29,6 +29,7 @@ public:
 
     Rect LocalBounds() const override;
     void Draw(Painter& painter) const override;
+    Sprite* ShownSprite() override { return &sprite; }
 
 private:
     Rect UnflippedRect() const;

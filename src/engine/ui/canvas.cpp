@@ -17,19 +17,30 @@ float PixelsPerUnit() {
     return std::min(ratios.x, ratios.y);
 }
 
-void DrawTree(Object& object, Painter& painter) {
+/// Shown: what is live beneath it. Else, for a look ahead at a hidden part: what is enabled, on objects that
+/// are active or, with `inactiveToo`, on all of them.
+enum class Reach { Shown, Active, All };
+
+void DrawTree(const Object& object, Painter& painter, Reach reach = Reach::Shown) {
     const Painter::Scope scope(painter);
     painter.SetTransform(object.ToWorld());
+    const auto counts = [&](const Component& component) {
+        return reach == Reach::Shown ? component.IsLive() : component.IsEnabled();
+    };
     for (const auto& component : object.Components()) {
         const auto* effect = dynamic_cast<const ICanvasEffect*>(component.get());
-        if (effect && component->IsLive()) effect->Affect(painter);
+        if (effect && counts(*component)) effect->Affect(painter);
     }
     for (const auto& component : object.Components()) {
         const auto* drawable = dynamic_cast<const Drawable*>(component.get());
-        if (drawable && drawable->IsLive() && !drawable->ClaimsSubtree()) Paint(*drawable, painter);
+        if (drawable && counts(*drawable) && !drawable->ClaimsSubtree()) Paint(*drawable, painter);
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
-        if (Object& child = *object.Child(i); child.IsShown()) DrawTree(child, painter);
+        const Object& child = *object.Child(i);
+        const bool reached = reach == Reach::Shown    ? child.IsShown()
+                             : reach == Reach::Active ? child.IsActive()
+                                                      : true;
+        if (reached) DrawTree(child, painter, reach);
     }
 }
 
@@ -108,6 +119,12 @@ void Canvas::Draw(Painter& painter) const {
     if (IsOverlay()) painter.SetView(Rect::Around({}, WindowSize() / kUnitsPerWorld));
     painter.Tint(color);
     DrawTree(Owner(), painter);
+}
+
+void Canvas::PaintPart(Painter& painter, const Object& part, bool inactiveToo) const {
+    const Painter::Scope scope(painter);
+    if (IsOverlay()) painter.SetView(Rect::Around({}, WindowSize() / kUnitsPerWorld));
+    DrawTree(part, painter, inactiveToo ? Reach::All : Reach::Active);
 }
 
 }  // namespace bw

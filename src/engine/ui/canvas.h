@@ -45,6 +45,7 @@ public:
     void OnDisable() override;
 
     void Draw(Painter& painter) const override;
+    void PaintPart(Painter& painter, const Object& part, bool inactiveToo) const override;
     bool ClaimsSubtree() const override { return true; }
     bool IsOverlay() const override { return space == CanvasSpace::Screen; }
 

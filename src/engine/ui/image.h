@@ -20,6 +20,7 @@ public:
 
     Rect LocalBounds() const override;
     void Draw(Painter& painter) const override;
+    Sprite* ShownSprite() override { return &sprite; }
 };
 
 }  // namespace bw

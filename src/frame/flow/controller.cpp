@@ -125,7 +125,7 @@ bool Controller::PlayChallenge(int level, GameMode mode) {
     }
     // Its pictures are made while the home screen leaves and the cover comes down. A level played again is
     // still the current one, already shown, and has nothing preloaded.
-    if (const Ref<LevelMap> map = LevelManager::Instance->Preloaded()) MakePicturesAhead(&map->Owner());
+    if (const Ref<LevelMap> map = LevelManager::Instance->Preloaded()) MakeLevelAhead(*map);
 
     if (mode == GameMode::Block || mode == GameMode::Pikachu) {
         BackGroundManager::Instance->SetForCampaignLevel(level);

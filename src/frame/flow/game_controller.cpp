@@ -21,6 +21,7 @@
 #include "frame/save/pref_info.h"
 #include "frame/save/progress.h"
 #include "frame/screens/game_ui.h"
+#include "frame/screens/progress_strip.h"
 #include "frame/screens/result_panel.h"
 #include "frame/screens/result_panel_fail.h"
 #include "frame/service_hub.h"
@@ -150,10 +151,10 @@ void GameController::MakeAheadWhatFollows() {
     const bool randomNext = currentMode == GameMode::Block && isRandom && SettingPanel::IsRandom();
     if (randomNext && !dealtNext_) dealtNext_ = RandomCampaignLevel();
     const int next = randomNext ? *dealtNext_ : currentLevel + 1;
-    if (const Ref<LevelMap> map = levelManager->PreloadAhead(next, currentMode))
-        MakePicturesAhead(&map->Owner());
+    if (const Ref<LevelMap> map = levelManager->PreloadAhead(next, currentMode)) MakeLevelAhead(*map);
     if (currentMode == GameMode::Block && BackGroundManager::Instance)
         BackGroundManager::Instance->MakeAheadForCampaignLevel(next);
+    if (currentMode == GameMode::Block && GameUI::Instance) GameUI::Instance->progress->MakeMarksAhead();
 }
 
 void GameController::QuickSkip() {

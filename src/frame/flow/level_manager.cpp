@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/content/prefab.h"
+#include "engine/render/pictures_ahead.h"
 
 namespace bw {
 
@@ -9,6 +10,13 @@ BW_COMPONENT(LevelManager);
 
 std::string LevelPath(GameMode mode, int level) {
     return fmt::format("levels/{}/Level {}.yaml", EnumName(mode), level);
+}
+
+void MakeLevelAhead(const LevelMap& map) {
+    Object& root = map.Owner();
+    MakePicturesAhead(&root);
+    const Ref<Object> layout = map.tempMap ? map.tempMap : root.ChildCount() > 0 ? root.Child(0) : nullptr;
+    if (layout && !layout->IsActive()) MakePicturesAhead(layout);
 }
 
 void LevelManager::Describe(Schema<LevelManager>& s) {

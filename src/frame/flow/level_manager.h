@@ -10,6 +10,11 @@ namespace bw {
 /// The content file of a level: "levels/Block/Level 12.yaml".
 std::string LevelPath(GameMode mode, int level);
 
+/// Asks for the pictures of a level built out of sight as it will show once set up: what it shows now, and
+/// its layout, the first child, which the set-up copies and shows even where the file has it hidden, as a
+/// teaser's.
+void MakeLevelAhead(const LevelMap& map);
+
 /// Owns the one loaded level, as its child, and keeps it for a replay.
 class LevelManager : public Component {
 public:

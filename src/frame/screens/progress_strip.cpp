@@ -1,5 +1,6 @@
 #include "frame/screens/progress_strip.h"
 
+#include "engine/render/pictures_ahead.h"
 #include "engine/ui/image.h"
 #include "frame/flow/level_manager.h"
 
@@ -102,6 +103,15 @@ void ProgressStrip::ShowLost(int level) {
     const int place = Refresh(level);
     progressBar->fillAmount = FillAt(place - 1);
     marks[place]->highlight->SetActive(false);
+}
+
+// Painted on each mark as it stands, and one of them stands at the size of the current level's.
+void ProgressStrip::MakeMarksAhead() {
+    for (const Ref<LevelMark>& mark : marks) {
+        for (const Sprite& icon : iconSprites) MakePicturesAhead(mark->icon, icon);
+        for (const Sprite& background : {lockSprite, unlockSprite})
+            MakePicturesAhead(mark->background, background);
+    }
 }
 
 Sequence ProgressStrip::DoPulse(Ref<Object> highlight) {

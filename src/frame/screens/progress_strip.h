@@ -35,6 +35,9 @@ public:
     /// The bar runs up to the level's mark, which is then ticked off.
     void ShowWon(int level);
     void ShowLost(int level);
+    /// Has every mark's every look made ahead, at each size that a mark takes, for the next level's strip:
+    /// which icons it shows is drawn as it is shown.
+    void MakeMarksAhead();
 
 private:
     /// Returns the level's place in its group, from 0. Marks of levels from `below` on are left as they are.

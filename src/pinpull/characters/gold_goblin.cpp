@@ -28,6 +28,13 @@ BW_COMPONENT(GoldGoblin);
 
 GoldGoblin::GoldGoblin() : TreasureSeeker(kStuckDistance) {}
 
+// Dressed as it is loaded too, so that a level loaded out of sight is made ahead in the clothes that it will
+// show; the mode is looked at again as it is shown.
+void GoldGoblin::OnLoad() {
+    TreasureSeeker::OnLoad();
+    DressForMode();
+}
+
 void GoldGoblin::OnCreate() {
     DressForMode();
     PlayLooped("idle");

@@ -14,6 +14,7 @@ public:
     void Kill(Vec2 pos) override;
     void Die(std::string_view clip) override;
 
+    void OnLoad() override;
     void OnCreate() override;
     void Start() override;
     void Update() override;

@@ -24,6 +24,13 @@ void Monster::Describe(Schema<Monster>& s) {
     s.Optional("goblinSlashSFX", &Monster::goblinSlashSFX);
 }
 
+// Dressed as it is loaded too, so that a level loaded out of sight is made ahead in the clothes that it will
+// show; the mode is looked at again as it is shown.
+void Monster::OnLoad() {
+    Walker::OnLoad();
+    DressForMode();
+}
+
 void Monster::OnCreate() {
     DressForMode();
     PlayLooped("idle");

@@ -17,6 +17,7 @@ public:
     void Kill(Vec2 /*pos*/) override { Die2(); }
     void Die(std::string_view clip) override;
 
+    void OnLoad() override;
     void OnCreate() override;
 
 protected:

@@ -17,6 +17,12 @@ void Princess::Describe(Schema<Princess>& s) {
     s.Optional("joySFX", &Princess::joySFX);
 }
 
+// Dressed as it is loaded too, so that a level loaded out of sight is made ahead in the clothes that it will
+// show; the mode is looked at again as it is shown.
+void Princess::OnLoad() {
+    DressForMode();
+}
+
 void Princess::OnCreate() {
     DressForMode();
     PlayLooped("idle");

@@ -16,6 +16,7 @@ public:
     void Ferrow();
     void Die(std::string_view clip) override;
 
+    void OnLoad() override;
     void OnCreate() override;
 
 protected:

@@ -34,11 +34,18 @@ void TreasureChest::Describe(Schema<TreasureChest>& s) {
 
 void TreasureChest::OnLoad() {
     anim->CheckClips({idle, open, openLight});
+    Dress();
 }
 
 void TreasureChest::OnCreate() {
-    anim->SetSkin(IsHalloween() ? "chest halloween" : isBomb ? "chest3" : "chest1");
+    Dress();
     PlayLooped(idle);
+}
+
+// As it is loaded, so that a level loaded out of sight is made ahead in the look that it will show, and again
+// as it is shown, when the mode is sure.
+void TreasureChest::Dress() {
+    anim->SetSkin(IsHalloween() ? "chest halloween" : isBomb ? "chest3" : "chest1");
 }
 
 void TreasureChest::OnCollisionEnter(const Collision& collision) {

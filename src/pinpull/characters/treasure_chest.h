@@ -30,6 +30,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    void Dress();
     const HazardTable& Hazards() const override { return kChestHazards; }
     Sequence DoFerrow() override;
     Sequence DoFlip();

@@ -55,7 +55,8 @@ void Atlas::BeginFrame() {
         sheets_.erase(victim);
     }
     ++frame_;
-    added_ = addedAhead_ = madeNow_ = 0;
+    added_ = addedAhead_ = 0;
+    madeNow_.clear();
 }
 
 void Atlas::Clear() {

@@ -2,7 +2,9 @@
 
 #include <list>
 #include <optional>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/gpu/gl_texture.h"
 #include "engine/render/gpu/raster_ahead.h"
@@ -51,9 +53,10 @@ public:
     int AddedCount() const { return added_; }
     /// Of those, the pictures that were made ahead, and those made on the spot.
     int AddedAheadCount() const { return addedAhead_; }
-    int PicturesMadeNowCount() const { return madeNow_; }
+    int PicturesMadeNowCount() const { return static_cast<int>(madeNow_.size()); }
+    const std::vector<std::string>& PicturesMadeNow() const { return madeNow_; }
     void CountAddedAhead() { ++addedAhead_; }
-    void CountMadeNow() { ++madeNow_; }
+    void CountMadeNow(const std::string& name) { madeNow_.push_back(name); }
 
     /// Pictures made off the main thread, for the frames to come.
     RasterAhead ahead;
@@ -96,7 +99,7 @@ private:
     int64_t frame_ = 0;
     int added_ = 0;
     int addedAhead_ = 0;
-    int madeNow_ = 0;
+    std::vector<std::string> madeNow_;
 };
 
 }  // namespace bw

@@ -64,7 +64,7 @@ const Region& PictureRaster(Atlas& atlas, uint64_t key, const SpriteFile& file, 
         atlas.CountAddedAhead();
         return atlas.Add(key, *made, sampling);
     }
-    atlas.CountMadeNow();
+    atlas.CountMadeNow(file.name);
     return atlas.Add(key, Rasterise(file, width, height), sampling);
 }
 
