@@ -65,6 +65,8 @@ struct FrameClock {
     std::string worstWhere;
     /// Pictures that a frame had to make on the spot: in all, and by the step that met them.
     int madeNow = 0;
+    /// Pictures that were shown at another step of theirs while their own was made.
+    int standIns = 0;
     std::map<std::string, std::vector<std::string>> madeNowAt;
     /// Of each kind of tap, those made in its first frames.
     std::map<std::string, int> tapMadeNow;
@@ -72,9 +74,12 @@ struct FrameClock {
     /// had one over budget.
     std::map<std::string, double> worstTap;
     std::map<std::string, int> tapsOverBudget;
+    std::vector<std::string> slowTaps;
+    std::vector<std::string> slowFrames;  ///< Over two ticks, with where.
     std::string tap;
     int tapFrames = 0;
     double thisTap = 0;
+    std::string thisTapParts;  ///< What its worst frame spent its time on.
     int playCountAtTap = 0;
 
     /// `tapKind`, when the step begins with a tap.
@@ -91,6 +96,8 @@ struct FrameClock {
         if (tap.empty()) return;
         worstTap[tap] = std::max(worstTap[tap], thisTap);
         tapsOverBudget[tap] += thisTap > kTapBudget ? 1 : 0;
+        if (thisTap > kTapBudget)
+            slowTaps.push_back(fmt::format("{}: {:.1f} ms ({})", where, 1000 * thisTap, thisTapParts));
         tap.clear();
         thisTap = 0;
     }
@@ -105,10 +112,19 @@ struct FrameClock {
             frames.push_back(frame);
             const std::vector<std::string>& made = Darkroom::Shared().renderer.Stats().madeNowNames;
             madeNow += static_cast<int>(made.size());
+            standIns += Darkroom::Shared().renderer.Stats().standIns;
             if (!made.empty()) madeNowAt[where].insert(madeNowAt[where].end(), made.begin(), made.end());
             if (tapFrames > 0 &&
                 (playCountAtTap < 0 || GameController::Instance->playCount != playCountAtTap)) {
                 --tapFrames;
+                if (frame > thisTap) {
+                    const RenderStats& stats = Darkroom::Shared().renderer.Stats();
+                    thisTapParts = fmt::format(
+                        "its tick {:.1f} ms, its picture {:.1f} ms with {} made ahead and {} "
+                        "words or pictures made then",
+                        1000 * tick, 1000 * (frame - tick), stats.madeAhead,
+                        stats.rasterised - stats.madeAhead);
+                }
                 thisTap = std::max(thisTap, frame);
                 tapMadeNow[tap] += static_cast<int>(made.size());
                 if (!made.empty()) {
@@ -116,6 +132,7 @@ struct FrameClock {
                     atTap.insert(atTap.end(), made.begin(), made.end());
                 }
             }
+            if (frame > kBudget) slowFrames.push_back(fmt::format("{}: {:.1f} ms", where, 1000 * frame));
             if (frame > worst) {
                 worst = frame;
                 worstWhere = where;
@@ -170,11 +187,14 @@ void Transitions(benchmark::State& state) {
             clock.tickStart = Clock::now();
             clock.Step("home → " + name, "tap_on_home");
             // A tap on the level: the sequence starts behind the fading cover.
-            // A teaser that the fresh save has not unlocked yet opens as a picked level does.
-            if (!Controller::Instance->PlayChallenge(level.number, level.mode) &&
-                !Controller::Instance->OpenLevelNow(level.number, level.mode)) {
-                stuck.push_back(name + " (did not open)");
-                continue;
+            // A teaser past the last that its mode lets a player open is opened straight away, as the game's
+            // `--level` does: no tap leads there, and nothing was shown before it to make it ahead behind.
+            if (!Controller::Instance->PlayChallenge(level.number, level.mode)) {
+                clock.tap = "opened_now";
+                if (!Controller::Instance->OpenLevelNow(level.number, level.mode)) {
+                    stuck.push_back(name + " (did not open)");
+                    continue;
+                }
             }
             try {
                 Run(playtest, "wait 2");
@@ -216,6 +236,9 @@ void Transitions(benchmark::State& state) {
         }
     }
     for (const std::string& walk : stuck) fmt::print(stderr, "not walked: {}\n", walk);
+    clock.EndTap();
+    for (const std::string& tap : clock.slowTaps) fmt::print(stderr, "tap over 20 ms: {}\n", tap);
+    for (const std::string& frame : clock.slowFrames) fmt::print(stderr, "frame over 33 ms: {}\n", frame);
     for (const auto& [where, names] : clock.madeNowAt)
         fmt::print(stderr, "made on the spot at {}: {} ({})\n", where, names.size(), fmt::join(names, ", "));
     std::ranges::sort(clock.frames);
@@ -227,13 +250,13 @@ void Transitions(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
     state.counters["median_ms"] = 1000 * clock.frames[clock.frames.size() / 2];
     state.counters["worst_ms"] = 1000 * clock.worst;
-    clock.EndTap();
     for (const auto& [tap, worst] : clock.worstTap) {
         state.counters[tap + "_worst_ms"] = 1000 * worst;
         state.counters[tap + "_over_20ms"] = clock.tapsOverBudget[tap];
         state.counters[tap + "_made_now"] = clock.tapMadeNow[tap];
     }
     state.counters["made_now"] = clock.madeNow;
+    state.counters["stand_ins"] = clock.standIns;
     state.counters["frames_over_33ms"] =
         static_cast<double>(clock.frames.end() - std::ranges::upper_bound(clock.frames, kBudget));
 }

@@ -1,6 +1,7 @@
 #include "pinpull/play_state.h"
 
 #include "frame/flow/game_controller.h"
+#include "frame/flow/level_manager.h"
 #include "frame/popups/message_panel.h"
 
 namespace bw {
@@ -11,6 +12,7 @@ bool CanActOnLevel() {
 }
 
 GameMode CurrentMode() {
+    if (const std::optional<GameMode> building = LevelManager::ModeBeingBuilt()) return *building;
     return GameController::Instance ? GameController::Instance->currentMode : GameMode::Block;
 }
 

@@ -31,5 +31,17 @@ TEST_F(AtlasTest, WhatIsStillInUseFollowsOntoANewPage) {
     EXPECT_EQ(atlas.Find(0)->texture, newest);
 }
 
+TEST_F(AtlasTest, APageThatGoesIsFilledAfreshRatherThanMadeAgain) {
+    Atlas atlas;
+    // Some twenty pages' worth, one picture a frame.
+    for (uint64_t key = 0; key < 200; ++key) {
+        atlas.BeginFrame();
+        atlas.Add(key, Bitmap(600, 600));
+    }
+    EXPECT_LE(atlas.PagesMade(), 5);
+    EXPECT_TRUE(atlas.Find(199));
+    EXPECT_FALSE(atlas.Find(0));
+}
+
 }  // namespace
 }  // namespace bw

@@ -50,10 +50,32 @@ TEST_F(PicturesAheadTest, WhatAHiddenPartWillShowIsMadeBeforeTheFrameThatShowsIt
     EXPECT_THAT(ColorAt(shown, {-1, 1}), LooksLike(kGreen));
     EXPECT_THAT(ColorAt(shown, {1, -1}), LooksLike(kRed));
 
+    // Its picture at another size stands in until its own is made.
     level->Find("Later")->SetActive(true);
     Capture();
-    EXPECT_EQ(renderer.Stats().rasterised, 1);
     EXPECT_EQ(renderer.Stats().madeAhead, 0) << "what was inactive was not looked at";
+    EXPECT_EQ(renderer.Stats().standIns, 1);
+}
+
+TEST_F(PicturesAheadTest, AZoomShowsTheNearestSizeMadeWhileItsOwnIsMadeAhead) {
+    const Ref<SpriteRenderer> flag =
+        Build("SpriteRenderer: {sprite: flag, size: 2}")->GetComponent<SpriteRenderer>();
+    Capture();
+    ASSERT_EQ(renderer.Stats().picturesMadeNow, 1);
+
+    for (const float size : {2.9f, 4.1f}) {
+        flag->size = {size, size};
+        const Picture zoomed = Capture();
+        EXPECT_EQ(renderer.Stats().picturesMadeNow, 0) << size;
+        EXPECT_EQ(renderer.Stats().standIns, 1) << size;
+        EXPECT_THAT(ColorAt(zoomed, {-size / 4, size / 4}), LooksLike(kGreen)) << size;
+        EXPECT_THAT(ColorAt(zoomed, {size / 4, -size / 4}), LooksLike(kRed)) << size;
+
+        renderer.FinishPicturesAhead();
+        Capture();
+        EXPECT_EQ(renderer.Stats().madeAhead, 1) << size << ": its own size, once made";
+        EXPECT_EQ(renderer.Stats().standIns, 0) << size;
+    }
 }
 
 TEST_F(PicturesAheadTest, AHiddenPartOfAnInterfaceIsMadeAtTheSizeThatItsCanvasShowsItWhereverTheCameraIs) {

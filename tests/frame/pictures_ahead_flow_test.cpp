@@ -4,6 +4,8 @@
 #include <fmt/ranges.h>
 
 #include "engine/render/renderer.h"
+#include "frame/flow/controller.h"
+#include "frame/flow/game_controller.h"
 #include "frame/flow/level_manager.h"
 #include "platform/window.h"
 #include "support/game_fixture.h"
@@ -67,6 +69,25 @@ TEST_F(DrawnGame, ARetryDealsAFreshBoardWhoseFacesAreReadyBeforeItsFirstFrame) {
     ASSERT_FALSE(std::ranges::includes(first, second)) << "the fresh deal shows faces that the first had not";
     EXPECT_GT(renderer.Stats().madeAhead, 0);
     EXPECT_EQ(renderer.Stats().picturesMadeNow, 0) << fmt::format("{}", renderer.Stats().madeNowNames);
+}
+
+TEST_F(DrawnGame, ALevelOfAnotherModeIsMadeAheadInThatModesLook) {
+    Play("pref int TotalUnlockedLevel_Block 200\nboot\nuntil Home/PlayNow");
+    // From home, where the mode is still the campaign's; the costumes go on as the level is built.
+    ASSERT_TRUE(Controller::Instance->PlayChallenge(6, GameMode::Halloween));
+    Play("wait 0.02");
+    renderer.FinishPicturesAhead();
+    std::vector<std::string> madeNow;
+    playtest.afterTick = [&] {
+        renderer.Capture(kWidth, kHeight);
+        const std::vector<std::string>& names = renderer.Stats().madeNowNames;
+        madeNow.insert(madeNow.end(), names.begin(), names.end());
+    };
+    Play("wait 3");
+    ASSERT_EQ(GameController::Instance->currentMode, GameMode::Halloween);
+    EXPECT_FALSE(std::ranges::any_of(madeNow, [](const std::string& name) {
+        return name.find("pumpkin") != std::string::npos || name.find("halloween") != std::string::npos;
+    })) << fmt::format("{}", madeNow);
 }
 
 // A fresh save goes on to level 2; once the campaign is over the next level is dealt at random, at the win.

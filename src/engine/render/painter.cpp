@@ -59,9 +59,10 @@ bool Painter::Shows(const Rect& local, Color color) const {
     if (!batch_.dry && color.a * state_.tint.a <= 0) return false;
     const Rect bounds = BoundsOf(local, state_.toPixels);
     const Vec2 size = bounds.Size();
-    // Written so that a pose that has gone infinite or NaN shows nothing.
+    // Written so that a pose that has gone infinite or NaN shows nothing. A look ahead also meets what lies
+    // out of view for now, where a camera that pans or climbs will show it.
     return size.x > 0 && size.y > 0 && std::isfinite(size.x + size.y) &&
-           bounds.Overlaps(state_.clip.value_or(Rect{{0, 0}, targetSize_}));
+           (batch_.dry || bounds.Overlaps(state_.clip.value_or(Rect{{0, 0}, targetSize_})));
 }
 
 void Painter::DrawTexture(const Texture& texture, const Rect& rect, Color color) {

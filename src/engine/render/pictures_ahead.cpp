@@ -1,5 +1,7 @@
 #include "engine/render/pictures_ahead.h"
 
+#include <algorithm>
+
 #include "engine/render/drawable.h"
 #include "engine/scene/object.h"
 
@@ -15,8 +17,16 @@ void PicturesAhead::Ask(Ref<Object> root, bool inactiveToo) {
     if (root) Keep({.root = root, .inactiveToo = inactiveToo});
 }
 
+// A heap of like pieces, each of which may show one of a few pictures, asks for each picture once.
 void PicturesAhead::Ask(Ref<Drawable> drawable, Sprite sprite) {
-    if (drawable && sprite) Keep({.drawable = drawable, .sprite = sprite});
+    if (!drawable || !sprite) return;
+    const auto look = [](const Drawable& shown) {
+        return shown.LocalBounds().Size() * shown.Owner().Scale();
+    };
+    const bool asked = std::ranges::any_of(requests_, [&](const Request& request) {
+        return request.drawable && request.sprite == sprite && look(*request.drawable) == look(*drawable);
+    });
+    if (!asked) Keep({.drawable = drawable, .sprite = sprite});
 }
 
 void PicturesAhead::Keep(Request request) {

@@ -18,7 +18,7 @@ public:
     /// Null is the window.
     void Draw(GlTexture* screen, Vec2 size) {
         batch.BeginFrame(size);
-        Foresee(size);
+        const bool foresaw = Foresee(size);
         batch.SetTarget(screen);
         batch.Clear(kBlack);
 
@@ -35,10 +35,16 @@ public:
         Painter painter(batch, size);
         for (const DrawList::Item& item : list.overlays) Paint(*item.drawable, painter);
         batch.Flush();
+        // Making a page takes a dozen milliseconds in software. A frame that looked ahead or rasterised
+        // anything has enough to do, and so have the next few, which show what it made ready: a level that
+        // has just been set up.
+        quietFrames_ = foresaw || batch.atlas.AddedCount() > 0 ? 0 : quietFrames_ + 1;
+        if (quietFrames_ >= kQuietFramesBeforeAPage) batch.atlas.PrepareSparePage();
         batch.stats.rasterised = batch.atlas.AddedCount();
         batch.stats.madeAhead = batch.atlas.AddedAheadCount();
         batch.stats.picturesMadeNow = batch.atlas.PicturesMadeNowCount();
         batch.stats.madeNowNames = batch.atlas.PicturesMadeNow();
+        batch.stats.standIns = batch.atlas.StandInCount();
         batch.stats.cachedBytes = batch.atlas.Bytes();
     }
 
@@ -61,13 +67,16 @@ public:
     Batch batch;
 
 private:
+    static constexpr int kQuietFramesBeforeAPage = 3;
+    int quietFrames_ = 0;
+
     /// Paints what the game is about to show without drawing it, so that the pictures that it needs are
-    /// made on the worker threads before a frame shows them.
-    void Foresee(Vec2 size) {
+    /// made on the worker threads before a frame shows them. False when nothing was asked for.
+    bool Foresee(Vec2 size) {
         auto* ahead = static_cast<PicturesAhead*>(FindSystem(typeid(PicturesAhead)));
-        if (!ahead) return;
+        if (!ahead) return false;
         const std::vector<PicturesAhead::Request> requests = ahead->Take();
-        if (requests.empty()) return;
+        if (requests.empty()) return false;
         batch.dry = batch.atlas.foreseeing = true;
         const List<Ref<Camera>> cameras = Camera::All();
         for (const PicturesAhead::Request& request : requests) {
@@ -83,7 +92,7 @@ private:
             }
         }
         batch.dry = batch.atlas.foreseeing = false;
-        batch.atlas.PrepareSparePage();
+        return true;
     }
 
     void ForeseeTree(const Object& root, bool inactiveToo, const List<Ref<Camera>>& cameras, Vec2 size) {

@@ -19,6 +19,7 @@ struct RenderStats {
     int madeAhead = 0;                      ///< Of those, the pictures that the worker threads had made,
     int picturesMadeNow = 0;                ///< and the pictures that had to be made on the spot,
     std::vector<std::string> madeNowNames;  ///< by name.
+    int standIns = 0;                       ///< Pictures shown at another step of theirs while it is made.
     size_t cachedBytes = 0;                 ///< Of the textures that hold those.
 };
 

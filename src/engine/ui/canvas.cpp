@@ -118,7 +118,8 @@ void Canvas::PinToScreen() {
 void Canvas::Draw(Painter& painter) const {
     if (IsOverlay()) painter.SetView(Rect::Around({}, WindowSize() / kUnitsPerWorld));
     painter.Tint(color);
-    DrawTree(Owner(), painter);
+    // A look ahead at a level built out of sight paints its canvases as they will show.
+    DrawTree(Owner(), painter, painter.LooksAhead() ? Reach::Active : Reach::Shown);
 }
 
 void Canvas::PaintPart(Painter& painter, const Object& part, bool inactiveToo) const {

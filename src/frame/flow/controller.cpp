@@ -183,12 +183,16 @@ int Controller::FirstUnlockLevel(GameMode mode) {
 }
 
 int Controller::GetMaxLevel(GameMode mode) const {
+    const int open = OpenLevels(mode);
+    LogError("MAXMAXM: {}", open);
+    return open;
+}
+
+int Controller::OpenLevels(GameMode mode) const {
     const int unlocked = PrefInfo::GetTotalUnlockedLevel(GameMode::Block);
     const UnlockRow& row = RowOf(mode);
     const int passed = static_cast<int>(std::lower_bound(row.begin(), row.end(), unlocked) - row.begin());
-    const int open = std::min(passed * kLevelsPerUnlock, LevelManager::Instance->GetTotalLevel(mode));
-    LogError("MAXMAXM: {}", open);
-    return open;
+    return std::min(passed * kLevelsPerUnlock, LevelManager::Instance->GetTotalLevel(mode));
 }
 
 std::string Controller::ModeName(GameMode mode) {

@@ -55,6 +55,8 @@ public:
     static int FirstUnlockLevel(GameMode mode);
     /// How many levels of a mode other than Block the campaign's progress has opened.
     int GetMaxLevel(GameMode mode) const;
+    /// The same, without the log line: for a look ahead.
+    int OpenLevels(GameMode mode) const;
     /// What players call the mode, in the current language.
     static std::string ModeName(GameMode mode);
 

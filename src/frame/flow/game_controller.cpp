@@ -100,6 +100,15 @@ void GameController::PrepareLevel(int level, GameMode mode) {
     Log("PREARE LEVEL {}", level);
     levelManager->SetUp(level, mode);
     GameUI::Instance->SetUp(level, mode);
+    // Its parts fade in once the cover lifts; they are made while it holds, and the popup that its win
+    // shows in place of the result, if any, while it is played.
+    MakePicturesAhead(&GameUI::Instance->Owner());
+    if (const std::optional<GameMode> celebrated = MilestoneMode(false)) {
+        ChallengePopup* popup = mode == GameMode::Block
+                                    ? static_cast<ChallengePopup*>(NewChallengePanel::Instance)
+                                    : FinishChallengePanel::Instance;
+        if (popup) popup->MakeAhead(*celebrated);
+    }
 }
 
 void GameController::SetScenery(int level, GameMode mode) {
@@ -144,6 +153,10 @@ void GameController::FinishLevel() {
 
 void GameController::MakeAheadWhatFollows() {
     if (ResultPanel::Instance) MakePicturesAhead(&ResultPanel::Instance->Owner());
+    // The popup at the end of a pack of teasers leads on to the campaign.
+    if (currentMode != GameMode::Block && FinishChallengePanel::Instance &&
+        FinishChallengePanel::Instance->IsOpen())
+        return MakeCampaignLevelAhead(CampaignLevel());
     // A random next level is drawn only when the player asks for it, and the last has none after it.
     if (currentLevel >= levelManager->GetTotalLevel(currentMode)) return;
     // Once the campaign is over, the level that the next button deals is dealt now, so that it can be made
@@ -151,10 +164,14 @@ void GameController::MakeAheadWhatFollows() {
     const bool randomNext = currentMode == GameMode::Block && isRandom && SettingPanel::IsRandom();
     if (randomNext && !dealtNext_) dealtNext_ = RandomCampaignLevel();
     const int next = randomNext ? *dealtNext_ : currentLevel + 1;
+    if (currentMode == GameMode::Block) return MakeCampaignLevelAhead(next);
     if (const Ref<LevelMap> map = levelManager->PreloadAhead(next, currentMode)) MakeLevelAhead(*map);
-    if (currentMode == GameMode::Block && BackGroundManager::Instance)
-        BackGroundManager::Instance->MakeAheadForCampaignLevel(next);
-    if (currentMode == GameMode::Block && GameUI::Instance) GameUI::Instance->progress->MakeMarksAhead();
+}
+
+void GameController::MakeCampaignLevelAhead(int level) {
+    if (const Ref<LevelMap> map = levelManager->PreloadAhead(level, GameMode::Block)) MakeLevelAhead(*map);
+    if (BackGroundManager::Instance) BackGroundManager::Instance->MakeAheadForCampaignLevel(level);
+    if (GameUI::Instance) GameUI::Instance->progress->MakeMarksAhead();
 }
 
 void GameController::QuickSkip() {
@@ -168,14 +185,25 @@ void GameController::Earn(bool firstClear) {
     CoinManager::Instance->AddCoin(currentEarnedCoin);
 }
 
-bool GameController::ShowMilestone() {
+std::optional<GameMode> GameController::MilestoneMode(bool atTheWin) const {
     if (currentMode == GameMode::Block) {
         const std::optional<ChallengeUnlock> unlock = Controller::IsAtUnlockLevel(currentLevel);
-        if (!unlock || !unlock->isFirst) return false;
-        NewChallengePanel::Instance->SetUp(unlock->mode);
+        if (!unlock || !unlock->isFirst) return std::nullopt;
+        return unlock->mode;
+    }
+    const Controller& flow = *Controller::Instance;
+    if (currentLevel < (atTheWin ? flow.GetMaxLevel(currentMode) : flow.OpenLevels(currentMode)))
+        return std::nullopt;
+    return currentMode;
+}
+
+bool GameController::ShowMilestone() {
+    const std::optional<GameMode> mode = MilestoneMode(true);
+    if (!mode) return false;
+    if (currentMode == GameMode::Block) {
+        NewChallengePanel::Instance->SetUp(*mode);
     } else {
-        if (currentLevel < Controller::Instance->GetMaxLevel(currentMode)) return false;
-        FinishChallengePanel::Instance->SetUp(currentMode);
+        FinishChallengePanel::Instance->SetUp(*mode);
     }
     return true;
 }

@@ -87,6 +87,12 @@ private:
     void Earn(bool firstClear);
     /// Has the pictures of the result screen and of the level that follows made while the win plays out.
     void MakeAheadWhatFollows();
+    /// The mode that the popup which a win of the current level shows in place of the result celebrates: the
+    /// one that the campaign level opens, or the teasers' own at the last of theirs that is open.
+    /// `atTheWin` logs what the flow logs there.
+    std::optional<GameMode> MilestoneMode(bool atTheWin) const;
+    /// A campaign level loaded out of sight, its backdrop and the marks of the progress strip.
+    void MakeCampaignLevelAhead(int level);
 
     /// The random level that the next button will open, once dealt.
     std::optional<int> dealtNext_;

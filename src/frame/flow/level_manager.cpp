@@ -50,6 +50,10 @@ bool LevelManager::Load(int level, GameMode mode, bool report) {
     if (preloaded_) Destroy(&preloaded_->Owner());
     preloaded_ = nullptr;
     GameContent().Forget(preloadedPath_);  // Or a long sitting would keep every level that it has seen.
+    building_ = mode;
+    const struct Built {
+        ~Built() { building_.reset(); }
+    } built;
     try {
         const Ref<Object> root = InstantiateHidden(path, &Owner());
         preloaded_ = root->GetComponent<LevelMap>();

@@ -40,6 +40,9 @@ public:
     Ref<LevelMap> PreloadAhead(int level, GameMode mode);
     /// The level built out of sight, if any.
     Ref<LevelMap> Preloaded() const { return preloaded_; }
+    /// While a level is being built, its mode: what it is built in is dressed for that mode, so that a level
+    /// built out of sight is made ahead in the look that it will show.
+    static std::optional<GameMode> ModeBeingBuilt() { return building_; }
 
     /// Makes the level the current one and starts an attempt. When it cannot be loaded nothing changes.
     bool SetUp(int level, GameMode mode);
@@ -49,6 +52,7 @@ private:
     /// False, with the reason in `LoadError` when `report` is set, if the level cannot be built.
     bool Load(int level, GameMode mode, bool report);
 
+    static inline std::optional<GameMode> building_;
     Ref<LevelMap> preloaded_;
     std::string preloadedPath_;
     std::string loadError_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/pictures_ahead.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frame/economy/heart_panel.h"
@@ -40,6 +41,11 @@ void ChallengePopup::Celebrate(GameMode mode, float volume) {
     ShowText(*modeText, Controller::ModeName(mode));
     previewImg->sprite = previewSprites[ModeIndex(mode) - 1];
     Show();
+}
+
+void ChallengePopup::MakeAhead(GameMode mode) {
+    MakePicturesAhead(&Owner());
+    MakePicturesAhead(previewImg, previewSprites[ModeIndex(mode) - 1]);
 }
 
 void NewChallengePanel::Describe(Schema<NewChallengePanel>& s) {

@@ -21,6 +21,8 @@ public:
     AudioClip clip;
 
     static void Describe(Schema<ChallengePopup>& s);
+    /// Asks for its pictures as it will celebrate that mode, while the level before it is played.
+    void MakeAhead(GameMode mode);
 
 protected:
     void Celebrate(GameMode mode, float volume);

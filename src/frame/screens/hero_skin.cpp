@@ -2,6 +2,7 @@
 
 #include "engine/animation/rig.h"
 #include "frame/flow/game_controller.h"
+#include "frame/flow/level_manager.h"
 #include "frame/save/pref_info.h"
 
 namespace bw {
@@ -14,7 +15,9 @@ constexpr const char* kHalloweenSkin = "3";
 
 std::string HeroSkin(const Rig& rig) {
     const GameController* game = GameController::Instance;
-    const bool seasonal = game && game->IsInLevel() && game->currentMode == GameMode::Halloween;
+    const std::optional<GameMode> building = LevelManager::ModeBeingBuilt();
+    const bool seasonal = building ? *building == GameMode::Halloween
+                                   : game && game->IsInLevel() && game->currentMode == GameMode::Halloween;
     const std::string skin = seasonal ? kHalloweenSkin : std::to_string(PrefInfo::GetCurrentSkin(0));
     return rig.HasSkin(skin) ? skin : kFirstSkin;
 }

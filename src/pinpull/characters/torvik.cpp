@@ -64,6 +64,13 @@ void Torvik::Describe(Schema<Torvik>& s) {
     s.Method("FollowPoint", &Torvik::FollowPoint);
 }
 
+// As it is built, so that a level built out of sight is made ahead in the skin that it will show, and again
+// as it is shown.
+void Torvik::OnLoad() {
+    TreasureSeeker::OnLoad();
+    anim->SetSkin(HeroSkin(*anim));
+}
+
 void Torvik::OnCreate() {
     anim->SetSkin(HeroSkin(*anim));
 }

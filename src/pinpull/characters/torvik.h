@@ -34,6 +34,7 @@ public:
     /// Sends him to celebrate beside that point of the level.
     void GoToChest(Vec2 point) { toPos_ = point; }
 
+    void OnLoad() override;
     void OnCreate() override;
     void Start() override;
     void Update() override;

@@ -1,6 +1,7 @@
 #include "pinpull/gold/gold.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/pictures_ahead.h"
 #include "engine/render/sprite_renderer.h"
 #include "frame/effects/effect_manager.h"
 #include "frame/menus/setting_panel.h"
@@ -43,6 +44,12 @@ void Gold::OnCreate() {
 
 void Gold::OnChanged() {
     ps->SetActive(sparkles_ && !SettingPanel::IsLowSettings());
+}
+
+// Each picture that it may pick as it is shown, so that whichever it picks is made ahead.
+void Gold::OnLoad() {
+    sr->Owner().SetLocalScale(IsHalloween() ? hlwScale : defScale);
+    for (const Sprite& sprite : IsHalloween() ? hlwSprites : sprites) MakePicturesAhead(sr, sprite);
 }
 
 void Gold::OnEnable() {

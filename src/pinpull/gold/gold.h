@@ -26,6 +26,7 @@ public:
     void Destroy() override;
 
     void OnCreate() override;
+    void OnLoad() override;
     void OnEnable() override;
     void OnCollisionEnter(const Collision& collision) override;
     void OnTriggerEnter(Collider& other) override;

@@ -12,7 +12,12 @@ public:
 
     static void Describe(Schema<HalloweenDress>& s) { s.Required("hlwSprite", &HalloweenDress::hlwSprite); }
 
-    void OnEnable() override {
+    // As it is built, for a level built out of sight, and as it is shown.
+    void OnLoad() override { Dress(); }
+    void OnEnable() override { Dress(); }
+
+private:
+    void Dress() {
         if (IsHalloween()) GetComponent<SpriteRenderer>()->sprite = hlwSprite;
     }
 };

@@ -1,5 +1,6 @@
 #include "pinpull/tower/tower_mode.h"
 
+#include "engine/render/pictures_ahead.h"
 #include "frame/flow/game_controller.h"
 #include "frame/view/back_ground_manager.h"
 #include "pinpull/characters/treasure_chest.h"
@@ -9,10 +10,12 @@ namespace bw {
 namespace {
 
 /// The sky above the clouds, which goes with the camera.
+Ref<Object> Backdrop() {
+    return BackGroundManager::Instance ? BackGroundManager::Instance->Owner().Find("TowerBackdrop") : nullptr;
+}
+
 void ShowBackdrop(bool shown) {
-    if (!BackGroundManager::Instance) return;
-    if (const Ref<Object> bg = BackGroundManager::Instance->Owner().Find("TowerBackdrop"))
-        bg->SetActive(shown);
+    if (const Ref<Object> bg = Backdrop()) bg->SetActive(shown);
 }
 
 }  // namespace
@@ -26,6 +29,8 @@ Ref<TowerMode> CurrentTower() {
 void TowerMode::OnLoad() {
     TallMap::OnLoad();
     if (!Owner().GetComponentInChildren<TreasureChest>(Hidden::Include)) throw Fault("a tower needs a chest");
+    // Loaded out of sight, it is shown once the cover has come down.
+    if (const Ref<Object> bg = Backdrop()) MakePicturesAhead(bg);
 }
 
 void TowerMode::OnEnable() {

@@ -52,10 +52,17 @@ void Atlas::BeginFrame() {
         }
         if (victim == sheets_.end()) break;
         std::erase_if(entries_, [&](const auto& entry) { return entry.second.sheet == &*victim; });
-        sheets_.erase(victim);
+        // Making a page costs a frame a dozen milliseconds in software, so a page that goes is kept as the
+        // spare, while there is none, and filled afresh.
+        if (victim->IsPage() && spare_.empty()) {
+            spare_.splice(spare_.begin(), sheets_, victim);
+            ClearPage(spare_.front());
+        } else {
+            sheets_.erase(victim);
+        }
     }
     ++frame_;
-    added_ = addedAhead_ = 0;
+    added_ = addedAhead_ = standIns_ = 0;
     madeNow_.clear();
 }
 
@@ -128,11 +135,7 @@ Atlas::Entry Atlas::PlaceAlone(const Bitmap& bitmap, Sampling sampling) {
 }
 
 void Atlas::PrepareSparePage() {
-    constexpr int kFullEnough = kPageSide / 2;
-    const Sheet* newest = NewestPage();
-    if (!spare_.empty() || (newest && newest->shelves.back().y + newest->shelves.back().height < kFullEnough))
-        return;
-    MakePage(spare_);
+    if (spare_.empty()) MakePage(spare_);
 }
 
 Atlas::Sheet& Atlas::AddPage() {
@@ -143,11 +146,19 @@ Atlas::Sheet& Atlas::AddPage() {
 
 Atlas::Sheet& Atlas::MakePage(std::list<Sheet>& into) {
     Sheet& page = into.emplace_front(kPageSide, kPageSide, Sampling::Smooth);
+    ++pagesMade_;
+    ClearPage(page);
+    return page;
+}
+
+// What lay on the page before stays in its texels: every bitmap is placed with its own clear border, so
+// none of it shows.
+void Atlas::ClearPage(Sheet& page) {
     Bitmap white(kWhiteSide, kWhiteSide);
     std::ranges::fill(white.pixels, Pixel{255, 255, 255, 255});
     page.texture.Upload(white);
-    page.shelves.push_back({0, kShelfStep, kWhiteSide});
-    return page;
+    page.shelves = {{0, kShelfStep, kWhiteSide}};
+    page.lastUsed = 0;
 }
 
 const GlTexture& Atlas::PageWithWhite(const GlTexture* current) {

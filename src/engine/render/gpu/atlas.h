@@ -45,10 +45,13 @@ public:
     const GlTexture& PageWithWhite(const GlTexture* current);
     static Vec2 WhiteUv();
 
-    /// Makes the next page now, while the newest is filling up, so that no frame waits to allocate one.
+    /// Makes the next page now, unless it is made, so that the frame that fills the newest does not wait to
+    /// allocate one: for a frame that has time to spare.
     void PrepareSparePage();
 
     size_t Bytes() const;
+    /// Pages allocated so far: a page that goes is kept and filled afresh.
+    int PagesMade() const { return pagesMade_; }
     /// Since the frame began.
     int AddedCount() const { return added_; }
     /// Of those, the pictures that were made ahead, and those made on the spot.
@@ -57,6 +60,9 @@ public:
     const std::vector<std::string>& PicturesMadeNow() const { return madeNow_; }
     void CountAddedAhead() { ++addedAhead_; }
     void CountMadeNow(const std::string& name) { madeNow_.push_back(name); }
+    /// Pictures shown at another step of theirs while their own is made.
+    int StandInCount() const { return standIns_; }
+    void CountStandIn() { ++standIns_; }
 
     /// Pictures made off the main thread, for the frames to come.
     RasterAhead ahead;
@@ -87,6 +93,8 @@ private:
 
     Sheet& AddPage();
     Sheet& MakePage(std::list<Sheet>& into);
+    /// Empty, but for the white texels.
+    static void ClearPage(Sheet& page);
     /// Null before the first.
     Sheet* NewestPage();
     void MoveToNewestPage(Entry& entry);
@@ -99,6 +107,8 @@ private:
     int64_t frame_ = 0;
     int added_ = 0;
     int addedAhead_ = 0;
+    int standIns_ = 0;
+    int pagesMade_ = 0;
     std::vector<std::string> madeNow_;
 };
 

@@ -58,6 +58,21 @@ std::optional<Bitmap> RasterAhead::Take(uint64_t key) {
     done_.wait(lock, [&] { return !busy_.contains(key); });
     const auto found = made_.find(key);
     if (found == made_.end()) return std::nullopt;
+    return TakeMade(found, lock);
+}
+
+RasterAhead::State RasterAhead::Poll(uint64_t key, std::optional<Bitmap>& bitmap) {
+    std::unique_lock lock(mutex_);
+    if (busy_.contains(key) || std::ranges::find(queue_, key, &Job::key) != queue_.end())
+        return State::Pending;
+    const auto found = made_.find(key);
+    if (found == made_.end()) return State::NotAsked;
+    bitmap = TakeMade(found, lock);
+    return bitmap ? State::Made : State::Failed;
+}
+
+std::optional<Bitmap> RasterAhead::TakeMade(std::unordered_map<uint64_t, Made>::iterator found,
+                                            std::unique_lock<std::mutex>& lock) {
     Made made = std::move(found->second);
     made_.erase(found);
     if (made.bitmap) heldBytes_ -= BytesOf(*made.bitmap);

@@ -39,6 +39,11 @@ public:
     /// asked for, has not been started yet (then it is taken off the queue) or could not be made; the caller
     /// rasterises it itself then, as it would have without this. A failure is logged once for each picture.
     std::optional<Bitmap> Take(uint64_t key);
+
+    enum class State { NotAsked, Pending, Made, Failed };
+    /// Without waiting: takes the bitmap into `bitmap` when it is `Made`; `Pending` while it is queued or
+    /// being made. A failure is logged once for each picture, as by `Take`.
+    State Poll(uint64_t key, std::optional<Bitmap>& bitmap);
     /// Drops everything queued or made and not taken.
     void Clear();
     /// Until nothing is queued or being made.
@@ -64,6 +69,9 @@ private:
 
     void Work();
     void Trim();
+    /// Takes what was made under the key, with `lock` held on entry and released on return.
+    std::optional<Bitmap> TakeMade(std::unordered_map<uint64_t, Made>::iterator found,
+                                   std::unique_lock<std::mutex>& lock);
 
     Maker maker_;
     std::mutex mutex_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "engine/render/text/typeface.h"
 
@@ -52,15 +53,47 @@ int Whole(float pixels) {
 /// What a look ahead paints with: nothing is drawn then.
 const Region kForeseen{.size = {1, 1}};
 
-/// From the cache; else made ahead, or now. A look ahead only asks for it.
+/// A zoom or a pop passes through a step of a picture on every frame or two.
+constexpr int kStandInSteps = 6;
+
+/// Another step of the same picture that is cached, or made ahead and waiting, the larger first, which stays
+/// sharper. A level looked at ahead through one camera may be shown through another, which zooms.
+const Region* StandIn(Atlas& atlas, uint32_t file, int step) {
+    for (int away = 1; away <= kStandInSteps; ++away) {
+        for (const int other : {step + away, step - away}) {
+            const uint64_t key = KeyOf(Kind::Sprite, {file, static_cast<uint64_t>(other)});
+            if (atlas.Has(key)) return atlas.Find(key);
+            if (std::optional<Bitmap> made; atlas.ahead.Poll(key, made) == RasterAhead::State::Made) {
+                atlas.CountAddedAhead();
+                return &atlas.Add(key, *made, Sampling::Smooth);
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// From the cache; else made ahead, or now. A look ahead only asks for it. A sprite at `step` that nobody
+/// asked for, or that is still being made, is asked for while another step of it that is cached is shown,
+/// scaled.
 const Region& PictureRaster(Atlas& atlas, uint64_t key, const SpriteFile& file, int width, int height,
-                            Sampling sampling) {
+                            Sampling sampling, std::optional<int> step = std::nullopt) {
     if (atlas.foreseeing) {
         if (!atlas.Has(key)) atlas.ahead.Ask(key, file, width, height);
         return kForeseen;
     }
     if (const Region* cached = atlas.Find(key)) return *cached;
-    if (std::optional<Bitmap> made = atlas.ahead.Take(key)) {
+    std::optional<Bitmap> made;
+    if (const Region* other = step ? StandIn(atlas, file.id, *step) : nullptr) {
+        switch (atlas.ahead.Poll(key, made)) {
+            case RasterAhead::State::NotAsked: atlas.ahead.Ask(key, file, width, height); [[fallthrough]];
+            case RasterAhead::State::Pending: atlas.CountStandIn(); return *other;
+            case RasterAhead::State::Made:
+            case RasterAhead::State::Failed: break;
+        }
+    } else {
+        made = atlas.ahead.Take(key);
+    }
+    if (made) {
         atlas.CountAddedAhead();
         return atlas.Add(key, *made, sampling);
     }
@@ -81,7 +114,7 @@ const Region& SpriteRaster(Atlas& atlas, Sprite sprite, float scale, Vec2 target
     while (size.x * size.y > maxArea || std::max(size.x, size.y) > kMaxSide) size = natural * SizeOf(--step);
 
     const uint64_t key = KeyOf(Kind::Sprite, {sprite.File()->id, static_cast<uint64_t>(step)});
-    return PictureRaster(atlas, key, *sprite.File(), Whole(size.x), Whole(size.y), Sampling::Smooth);
+    return PictureRaster(atlas, key, *sprite.File(), Whole(size.x), Whole(size.y), Sampling::Smooth, step);
 }
 
 const Region& TileRaster(Atlas& atlas, Sprite sprite, Vec2 pixelSize) {
