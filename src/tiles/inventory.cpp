@@ -105,8 +105,10 @@ void Inventory::BeginPlay() {
     MakeFacesAhead();
 }
 
-// Painted in the frame after this tick, once the board has been fitted to its frame.
+// Painted in the frame after this tick, once the board has been fitted to its frame: the screen, which comes
+// in once the cover has lifted, and every face that a fresh deal or a reshuffle may show.
 void Inventory::MakeFacesAhead() {
+    MakePicturesAhead(&Owner());
     const int kinds = Tiles::KindsOfLevel(GameController::Instance->currentLevel, animals.Count());
     for (int kind = 0; kind < kinds; ++kind) MakePicturesAhead(standIn_->animalIcon, Pictures()[kind]);
 }

@@ -20,7 +20,13 @@ protected:
     static constexpr int kWidth = 108, kHeight = 192;
 
     DrawnGame() {
-        playtest.afterTick = [this] { renderer.Capture(kWidth, kHeight); };
+        playtest.afterTick = [this] { Draw(); };
+    }
+
+    /// Counts what the worker threads made that the frames took: they take it before it shows.
+    void Draw() {
+        renderer.Capture(kWidth, kHeight);
+        madeAhead += renderer.Stats().madeAhead;
     }
 
     /// Taps, and draws the first frame after the tap, once the worker threads have done what they were
@@ -29,8 +35,10 @@ protected:
         renderer.FinishPicturesAhead();
         playtest.afterTick = nullptr;
         Play("tap " + button);
-        renderer.Capture(kWidth, kHeight);
+        Draw();
     }
+
+    int madeAhead = 0;
 
     platform::Window window{platform::Window::Kind::Offscreen, {kWidth, kHeight}};
     Renderer renderer;
@@ -41,13 +49,15 @@ class PicturesAheadFlowTest : public DrawnGame, public ::testing::WithParamInter
 
 TEST_P(PicturesAheadFlowTest, TheNextLevelIsReadyWithItsPicturesBeforeItsFirstFrame) {
     Play(GetParam());
-    Play("boot\nuntil Home/PlayNow\ntap Home/PlayNow\nuntil GameUI/Retry\nplay win\nuntil ResultPanel/Next");
+    Play("boot\nuntil Home/PlayNow\ntap Home/PlayNow\nuntil GameUI/Retry");
+    const int before = madeAhead;
+    Play("play win\nuntil ResultPanel/Next");
     const Ref<LevelMap> readied = LevelManager::Instance->Preloaded();
     ASSERT_TRUE(readied);
     // What the result screen's time is there for: its worker threads are done by now on any phone.
     TapAndDraw("ResultPanel/Next");
     EXPECT_EQ(LevelManager::Instance->selectedLevelMap, readied);
-    EXPECT_GT(renderer.Stats().madeAhead, 0);
+    EXPECT_GT(madeAhead, before);
     EXPECT_EQ(renderer.Stats().picturesMadeNow, 0);
 }
 
@@ -63,11 +73,12 @@ TEST_F(DrawnGame, ARetryDealsAFreshBoardWhoseFacesAreReadyBeforeItsFirstFrame) {
     // A late level, which deals from every face of its set.
     Play("pref int TotalUnlockedLevel_Block 200\nlevel Pikachu:26\nwait 1");
     const std::set<int> first = KindsShown();
+    const int before = madeAhead;
     Play("play win\nuntil ResultPanel/Retry");
     TapAndDraw("ResultPanel/Retry");
     const std::set<int> second = KindsShown();
     ASSERT_FALSE(std::ranges::includes(first, second)) << "the fresh deal shows faces that the first had not";
-    EXPECT_GT(renderer.Stats().madeAhead, 0);
+    EXPECT_GT(madeAhead, before);
     EXPECT_EQ(renderer.Stats().picturesMadeNow, 0) << fmt::format("{}", renderer.Stats().madeNowNames);
 }
 
@@ -79,7 +90,7 @@ TEST_F(DrawnGame, ALevelOfAnotherModeIsMadeAheadInThatModesLook) {
     renderer.FinishPicturesAhead();
     std::vector<std::string> madeNow;
     playtest.afterTick = [&] {
-        renderer.Capture(kWidth, kHeight);
+        Draw();
         const std::vector<std::string>& names = renderer.Stats().madeNowNames;
         madeNow.insert(madeNow.end(), names.begin(), names.end());
     };

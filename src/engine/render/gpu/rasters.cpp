@@ -83,16 +83,16 @@ const Region& PictureRaster(Atlas& atlas, uint64_t key, const SpriteFile& file, 
     }
     if (const Region* cached = atlas.Find(key)) return *cached;
     std::optional<Bitmap> made;
-    if (const Region* other = step ? StandIn(atlas, file.id, *step) : nullptr) {
-        switch (atlas.ahead.Poll(key, made)) {
-            case RasterAhead::State::NotAsked: atlas.ahead.Ask(key, file, width, height); [[fallthrough]];
-            case RasterAhead::State::Pending: atlas.CountStandIn(); return *other;
-            case RasterAhead::State::Made:
-            case RasterAhead::State::Failed: break;
+    const RasterAhead::State state = atlas.ahead.Poll(key, made);
+    if (state != RasterAhead::State::Made && state != RasterAhead::State::Failed && step) {
+        if (const Region* other = StandIn(atlas, file.id, *step)) {
+            if (state == RasterAhead::State::NotAsked) atlas.ahead.Ask(key, file, width, height);
+            atlas.CountStandIn();
+            return *other;
         }
-    } else {
-        made = atlas.ahead.Take(key);
     }
+    // Waits while a thread makes it; one that is still queued is made here.
+    if (state == RasterAhead::State::Pending) made = atlas.ahead.Take(key);
     if (made) {
         atlas.CountAddedAhead();
         return atlas.Add(key, *made, sampling);
@@ -136,8 +136,13 @@ const Region& WordRaster(Atlas& atlas, const Typeface& face, const std::string& 
     const auto outlineStep = static_cast<uint64_t>(Clamp01(outline) * kOutlineSteps + 0.5f);
     const uint64_t key =
         KeyOf(Kind::Word, {face.id, std::hash<std::string>()(word), static_cast<uint64_t>(em), outlineStep});
-    // Words are quick to make, and their typeface serves one thread.
-    if (atlas.foreseeing) return kForeseen;
+    // Words are quick to make, and their typeface serves one thread: a look ahead makes them at once, before
+    // the frame draws anything, since an upload between draws makes a software renderer finish what is
+    // queued.
+    if (atlas.foreseeing) {
+        if (!atlas.Has(key)) atlas.Add(key, face.Rasterise(word, em, outlineStep / kOutlineSteps));
+        return kForeseen;
+    }
     if (const Region* cached = atlas.Find(key)) return *cached;
     return atlas.Add(key, face.Rasterise(word, em, outlineStep / kOutlineSteps));
 }
