@@ -4,6 +4,7 @@
 #include "engine/device/device.h"
 #include "engine/input/desktop_phone.h"
 #include "engine/input/input.h"
+#include "engine/render/pictures_ahead.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "iqkit/host/iq_level_map.h"
@@ -34,6 +35,9 @@ public:
         s.Required("charge", &PhoneLegend::charge);
         s.Required("plug", &PhoneLegend::plug);
     }
+
+    // It shows once the teaser is live, after the cover has lifted.
+    void OnLoad() override { MakePicturesAhead(display); }
 
     void LateUpdate() override {
         const Ref<IQLevelMap> teaser = CurrentMap().As<IQLevelMap>();

@@ -53,8 +53,8 @@ int Whole(float pixels) {
 /// What a look ahead paints with: nothing is drawn then.
 const Region kForeseen{.size = {1, 1}};
 
-/// A zoom or a pop passes through a step of a picture on every frame or two.
-constexpr int kStandInSteps = 6;
+/// A zoom or a pop passes through a step of a picture on every frame or two; a pop starts from nothing.
+constexpr int kStandInSteps = 12;
 
 /// Another step of the same picture that is cached, or made ahead and waiting, the larger first, which stays
 /// sharper. A level looked at ahead through one camera may be shown through another, which zooms.
