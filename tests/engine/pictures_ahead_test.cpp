@@ -57,6 +57,24 @@ TEST_F(PicturesAheadTest, WhatAHiddenPartWillShowIsMadeBeforeTheFrameThatShowsIt
     EXPECT_EQ(renderer.Stats().standIns, 1);
 }
 
+TEST_F(PicturesAheadTest, WhatOnlyACameraThatIsSwitchedOffSeesIsMadeAheadThroughIt) {
+    // As the liquid's camera, which comes on with the first drop.
+    Camera::Main()->cullingMask = LayerMask::Only(0);
+    const Ref<Camera> liquid =
+        Build("Camera: {depth: 1, cullingMask: [UI], backgroundColor: '#00000000', enabled: false}")
+            ->GetComponent<Camera>();
+    const Ref<Object> drop = Build("{active: false, layer: UI, SpriteRenderer: {sprite: flag, size: 2}}");
+    MakePicturesAhead(drop);
+    Capture();
+    renderer.FinishPicturesAhead();
+
+    liquid->SetEnabled(true);
+    drop->SetActive(true);
+    Capture();
+    EXPECT_EQ(renderer.Stats().madeAhead, 1);
+    EXPECT_EQ(renderer.Stats().picturesMadeNow, 0) << fmt::format("{}", renderer.Stats().madeNowNames);
+}
+
 TEST_F(PicturesAheadTest, AZoomShowsTheNearestSizeMadeWhileItsOwnIsMadeAhead) {
     const Ref<SpriteRenderer> flag =
         Build("SpriteRenderer: {sprite: flag, size: 2}")->GetComponent<SpriteRenderer>();

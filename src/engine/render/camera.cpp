@@ -13,6 +13,8 @@ namespace {
 constexpr float kMinSize = 0.01f;
 
 WorldLocal<List<Ref<Camera>>> liveCameras;
+/// Every camera read from content, live or not, while it lasts.
+WorldLocal<List<Ref<Camera>>> loadedCameras;
 
 }  // namespace
 
@@ -26,6 +28,10 @@ void Camera::Describe(Schema<Camera>& s) {
     s.Optional("backgroundColor", &Camera::backgroundColor);
     s.Optional("main", &Camera::main);
     s.Optional("pictureShare", &Camera::pictureShare).Range(0.05f, 1);
+}
+
+void Camera::OnLoad() {
+    loadedCameras->push_back(this);
 }
 
 void Camera::OnEnable() {
@@ -47,6 +53,18 @@ Ref<Camera> Camera::Main() {
 
 List<Ref<Camera>> Camera::All() {
     List<Ref<Camera>> cameras = *liveCameras;
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
+List<Ref<Camera>> Camera::ForLookingAhead() {
+    List<Ref<Camera>>& loaded = *loadedCameras;
+    std::erase_if(loaded, [](const Ref<Camera>& camera) { return !camera; });
+    List<Ref<Camera>> cameras = *liveCameras;
+    for (const Ref<Camera>& camera : loaded) {
+        if (!camera->IsEnabled() && !camera->main) cameras.push_back(camera);
+    }
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return cameras;

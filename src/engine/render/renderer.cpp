@@ -78,7 +78,7 @@ private:
         const std::vector<PicturesAhead::Request> requests = ahead->Take();
         if (requests.empty()) return false;
         batch.dry = batch.atlas.foreseeing = true;
-        const List<Ref<Camera>> cameras = Camera::All();
+        const List<Ref<Camera>> cameras = Camera::ForLookingAhead();
         for (const PicturesAhead::Request& request : requests) {
             if (Drawable* drawable = request.drawable) {
                 // Only for this painting, which changes nothing else, and put back at once.

@@ -1,6 +1,7 @@
 #include "pinpull/gold/raw_gold.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/pictures_ahead.h"
 #include "engine/render/sprite_renderer.h"
 #include "frame/effects/effect_manager.h"
 #include "frame/sound/sound_manager.h"
@@ -25,6 +26,11 @@ void RawGold::Describe(Schema<RawGold>& s) {
     s.Required("sprite", &RawGold::sprite).MinCount(1);
     s.Optional("landing", &RawGold::landing);
     s.Optional("dingSFX", &RawGold::dingSFX);
+}
+
+// Each picture that it may pick as it is shown, so that whichever it picks is made ahead.
+void RawGold::OnLoad() {
+    for (const Sprite& picture : sprite) MakePicturesAhead(sr, picture);
 }
 
 void RawGold::OnEnable() {

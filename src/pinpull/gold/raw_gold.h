@@ -20,6 +20,7 @@ public:
 
     void Destroy();
 
+    void OnLoad() override;
     void OnEnable() override;
     void OnCollisionEnter(const Collision& collision) override;
     void OnTriggerEnter(Collider& other) override;

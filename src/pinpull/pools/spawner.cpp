@@ -1,5 +1,6 @@
 #include "pinpull/pools/spawner.h"
 
+#include "engine/render/pictures_ahead.h"
 #include "engine/scene/restore.h"
 
 namespace bw {
@@ -57,7 +58,11 @@ Spawner::Stock& Spawner::StockOf(int type) {
     const Prefab& prefab = TemplateOf(type);
     if (type >= stack_.Count()) stack_.resize(static_cast<size_t>(type) + 1);
     Stock& stock = stack_[type];
-    if (!stock.original) stock.original = InstantiateHidden(prefab.path, &Owner());
+    if (!stock.original) {
+        stock.original = InstantiateHidden(prefab.path, &Owner());
+        // Its pictures, before the first of its kind is shown.
+        MakePicturesAhead(stock.original);
+    }
     return stock;
 }
 

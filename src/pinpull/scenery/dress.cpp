@@ -1,4 +1,5 @@
 #include "engine/gameplay.h"
+#include "engine/render/pictures_ahead.h"
 #include "engine/render/sprite_renderer.h"
 #include "pinpull/play_state.h"
 
@@ -31,6 +32,10 @@ public:
         s.Required("sprites", &VariedSprite::sprites).MinCount(1);
     }
 
+    // Each that it may pick, so that whichever it picks is made ahead.
+    void OnLoad() override {
+        for (const Sprite& sprite : sprites) MakePicturesAhead(GetComponent<SpriteRenderer>(), sprite);
+    }
     void OnEnable() override { GetComponent<SpriteRenderer>()->sprite = CosmeticRandom().Pick(sprites); }
 };
 
