@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/painter.h"
+#include "engine/render/pictures_ahead.h"
 #include "engine/render/sprite_renderer.h"
 #include "frame/sound/sound_manager.h"
 #include "pinpull/characters/character.h"
@@ -44,6 +45,8 @@ public:
         for (const Ref<Object>& target : objs) {
             if (!SwitchOf(*target)) throw Fault(fmt::format("'{}' cannot be switched", target->name));
         }
+        // The handle that it starts with is chosen as the level starts.
+        for (const Sprite& sprite : {sprite1, sprite2}) MakePicturesAhead(handle, sprite);
     }
 
     // The first thing that it works whose name says it is a door decides the handle: red for one that it
