@@ -58,6 +58,7 @@ TEST_P(PicturesAheadFlowTest, TheNextLevelIsReadyWithItsPicturesBeforeItsFirstFr
     TapAndDraw("ResultPanel/Next");
     EXPECT_EQ(LevelManager::Instance->selectedLevelMap, readied);
     EXPECT_GT(madeAhead, before);
+    EXPECT_EQ(renderer.Stats().standIns, 0) << "every picture at the size it shows at";
     EXPECT_EQ(renderer.Stats().picturesMadeNow, 0);
 }
 

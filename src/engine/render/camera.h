@@ -36,8 +36,8 @@ public:
     static Ref<Camera> Main();
     /// The live cameras in the order in which they draw.
     static List<Ref<Camera>> All();
-    /// Those, and the cameras besides a main one that are switched off, or on a hidden object, which are
-    /// switched on when they have something to show: the liquid's.
+    /// Those, and the cameras besides a main one that are switched off, which are switched on when they have
+    /// something to show: the liquid's.
     static List<Ref<Camera>> ForLookingAhead();
 
     /// Half the view's width and height in world units. On a screen narrower than the design the height grows
