@@ -44,6 +44,8 @@ void ChallengePopup::Celebrate(GameMode mode, float volume) {
 }
 
 void ChallengePopup::MakeAhead(GameMode mode) {
+    // Hidden until then; its name is the one that it will show.
+    ShowText(*modeText, Controller::ModeName(mode));
     MakePicturesAhead(&Owner());
     MakePicturesAhead(previewImg, previewSprites[ModeIndex(mode) - 1]);
 }
