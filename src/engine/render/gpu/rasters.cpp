@@ -56,8 +56,9 @@ const Region kForeseen{.size = {1, 1}};
 /// A zoom or a pop passes through a step of a picture on every frame or two; a pop starts from nothing.
 constexpr int kStandInSteps = 12;
 
-/// Another step of the same picture that is cached, or made ahead and waiting: the nearest, and of two as near
-/// the larger, which stays sharper. A level looked at ahead through one camera may be shown through another, which zooms.
+/// Another step of the same picture that is cached, or made ahead and waiting: the nearest, and of two as
+/// near the larger, which stays sharper. A level looked at ahead through one camera may be shown through
+/// another, which zooms.
 const Region* StandIn(Atlas& atlas, uint32_t file, int step) {
     for (int away = 1; away <= kStandInSteps; ++away) {
         for (const int other : {step + away, step - away}) {
